@@ -1,0 +1,47 @@
+// What the rules ask of the outside world: chance, dialogs, the date, the
+// program's directory. The Qt layer answers with real dialogs, tests with
+// scripted ones.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quarvelo {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A whole number drawn uniformly from 0 .. n - 1 (n >= 1).
+    virtual int Next(int n) = 0;
+};
+
+enum class MessageIcon { Information, Warning };
+
+struct LocalDateTime {
+    int Year = 2000;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
+    // Yes/No question with a warning icon; true for Yes.
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // nullopt when cancelled. `proposed` is the name offered in the field.
+    virtual std::optional<std::string> AskSaveFileName(const std::string& filter,
+                                                       const std::string& proposed) = 0;
+    virtual std::optional<std::string> AskOpenFileName(const std::string& filter) = 0;
+    // Modal new-game dialog; its confirm button calls Game::ConfirmNewGame.
+    virtual void ShowNewGameDialog() = 0;
+    // Modal high-score window with its entry controls; its button calls
+    // Game::EnterHighScore.
+    virtual void ShowHighScoreModal() = 0;
+    virtual LocalDateTime Now() = 0;
+};
+
+}  // namespace quarvelo
