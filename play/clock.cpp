@@ -1,0 +1,26 @@
+// The game clock: the label shows the counters, then they advance, so the
+// counters always stand one second ahead of the label.
+#include "play/clock.h"
+
+#include "play/game.h"
+
+namespace quarvelo {
+
+std::string FormatClock(int32_t minutes, int32_t seconds)
+{
+    std::string text = minutes < 10 ? "0" + std::to_string(minutes) : std::to_string(minutes);
+    text += seconds < 10 ? ":0" : ":";
+    text += std::to_string(seconds);
+    return text;
+}
+
+void Game::Timer1Timer()
+{
+    Window.Label1.Caption = FormatClock(ClockMinutes, ClockSeconds);
+    if (++ClockSeconds == 60) {
+        ClockSeconds = 0;
+        ++ClockMinutes;
+    }
+}
+
+}  // namespace quarvelo
