@@ -39,7 +39,10 @@ FileError ErrorFromErrno(int err)
     }
 }
 
-FileError LastError() { return ErrorFromErrno(errno); }
+FileError LastError()
+{
+    return ErrorFromErrno(errno);
+}
 
 // Closes on every path out of a function.
 class FileDescriptor {

@@ -92,7 +92,8 @@ void Game::EnterHighScore()
     if (bytes->size() < kListBytes) bytes->resize(kListBytes);
     for (std::size_t slot = 1; slot <= 5; ++slot) {
         const auto record = EncodeScoreRecord(Scores[slot]);
-        std::copy(record.begin(), record.end(), bytes->begin() + static_cast<std::ptrdiff_t>((slot - 1) * kScoreRecordSize));
+        std::copy(record.begin(), record.end(),
+                  bytes->begin() + static_cast<std::ptrdiff_t>((slot - 1) * kScoreRecordSize));
     }
     if (WriteFileAtomically(path, *bytes)) {
         ReportScoreFileFailure(UserDialogs());

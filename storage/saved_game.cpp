@@ -109,8 +109,8 @@ void FinishFileCommand(Game& game)
 std::string AutomaticSaveName(const LocalDateTime& now)
 {
     char text[96];
-    std::snprintf(text, sizeof text, "Spielstand %d.%02d.%04d - %02d.%02d.%02d.ini", now.Day, now.Month, now.Year,
-                  now.Hour, now.Minute, now.Second);
+    std::snprintf(text, sizeof text, "Spielstand %d.%02d.%04d - %02d.%02d.%02d.ini", now.Day, now.Month,
+                  now.Year, now.Hour, now.Minute, now.Second);
     return text;
 }
 

@@ -57,7 +57,8 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
     for (int rune = 1; rune <= 6; ++rune)
         if (count[static_cast<std::size_t>(rune)] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
             return "Eine Rune kommt öfter als sechsmal vor.";
-    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1) return "Der Spielstand enthält zu viele neutrale Elemente.";
+    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1)
+        return "Der Spielstand enthält zu viele neutrale Elemente.";
     return std::nullopt;
 }
 

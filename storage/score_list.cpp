@@ -35,7 +35,8 @@ ScoreRecord DecodeScoreRecord(std::span<const std::uint8_t, kScoreRecordSize> by
 
 std::string ScoreName(const ScoreRecord& record)
 {
-    return Cp1252ToUtf8(std::span(record.Name).first(std::min<std::size_t>(record.NameLength, kMaxNameLength)));
+    return Cp1252ToUtf8(
+        std::span(record.Name).first(std::min<std::size_t>(record.NameLength, kMaxNameLength)));
 }
 
 void SetScoreName(ScoreRecord& record, std::string_view utf8Name)
@@ -46,7 +47,10 @@ void SetScoreName(ScoreRecord& record, std::string_view utf8Name)
     record.NameLength = static_cast<std::uint8_t>(bytes.size());
 }
 
-bool IsEmptySlot(const ScoreRecord& record) { return record.NameLength == 0; }
+bool IsEmptySlot(const ScoreRecord& record)
+{
+    return record.NameLength == 0;
+}
 
 void OrderScoreTable(ScoreTable& table)
 {
@@ -54,8 +58,8 @@ void OrderScoreTable(ScoreTable& table)
         for (std::size_t j = i + 1; j <= 6; ++j) {
             ScoreRecord& a = table[i];
             ScoreRecord& b = table[j];
-            const bool exchange = (b.Minutes == a.Minutes && b.Seconds < a.Seconds) || b.Minutes < a.Minutes ||
-                                  (a.Minutes == 0 && a.Seconds == 0);
+            const bool exchange = (b.Minutes == a.Minutes && b.Seconds < a.Seconds) ||
+                                  b.Minutes < a.Minutes || (a.Minutes == 0 && a.Seconds == 0);
             if (!exchange) continue;
             std::swap(a.NameLength, b.NameLength);
             std::swap(a.Name, b.Name);

@@ -13,7 +13,10 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t fill) { return std::vector<std::uint8_t>(count, fill); }
+std::vector<std::uint8_t> Bytes(std::size_t count, std::uint8_t fill)
+{
+    return std::vector<std::uint8_t>(count, fill);
+}
 
 TEST(WriteFileAtomically, ReplacesTheWholeFileAndKeepsItsPermissions)
 {

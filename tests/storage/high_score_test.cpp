@@ -17,7 +17,8 @@ using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 const std::string kFailureCaption = "Fehler beim Lesen / Öffnen der Bestenliste";
-const std::string kFailureText = "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.";
+const std::string kFailureText =
+    "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.";
 const std::array<std::string, 5> kUntouchedLines{" 1.", " 2.", " 3.", " 4.", " 5."};
 
 struct Entry {
@@ -102,7 +103,8 @@ TEST(Cp1252, TableAgreesWithIconv)
         char* outPtr = out;
         std::size_t inLeft = 1;
         std::size_t outLeft = sizeof out;
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) continue;  // unassigned
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            continue;  // unassigned
         const std::uint8_t byte = static_cast<std::uint8_t>(b);
         const std::string utf8(out, static_cast<std::size_t>(outPtr - out));
         EXPECT_EQ(Cp1252ToUtf8(std::span(&byte, 1)), utf8) << "byte " << b;
@@ -226,7 +228,8 @@ TEST_F(HighScoreTest, NamesAreCutTo20CharactersInWindows1252)
 TEST_F(HighScoreTest, AnEntryKeepsReservedFieldsInTheirSlotsAndEveryByteAfterTheList)
 {
     std::vector<std::uint8_t> file;
-    const Entry list[] = {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}, {"E", 5, 0}, {"F", 6, 0}, {"G", 7, 0}};
+    const Entry list[] = {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0},
+                          {"E", 5, 0}, {"F", 6, 0}, {"G", 7, 0}};
     for (std::size_t k = 0; k < std::size(list); ++k) {
         const auto r = EncodeScoreRecord(Record(list[k], static_cast<std::uint8_t>(0xA1 + k)));
         file.insert(file.end(), r.begin(), r.end());
@@ -244,7 +247,8 @@ TEST_F(HighScoreTest, AnEntryKeepsReservedFieldsInTheirSlotsAndEveryByteAfterThe
         const std::size_t at = 36 * slot;
         EXPECT_EQ(after[at + 1], order[slot]) << "slot " << slot + 1;
         EXPECT_TRUE(std::equal(after.begin() + static_cast<std::ptrdiff_t>(at + 32),
-                               after.begin() + static_cast<std::ptrdiff_t>(at + 36), file.begin() + static_cast<std::ptrdiff_t>(at + 32)))
+                               after.begin() + static_cast<std::ptrdiff_t>(at + 36),
+                               file.begin() + static_cast<std::ptrdiff_t>(at + 32)))
             << "reserved of slot " << slot + 1;
     }
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Score.dat"});
@@ -256,8 +260,8 @@ TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(std::filesystem::exists(ScoreFile()));
     EXPECT_TRUE(ReadBytes(ScoreFile()).empty());
-    EXPECT_EQ(game.Form3.Lines,
-              (std::array<std::string, 5>{" 1. 00:00 | ", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}));
+    EXPECT_EQ(game.Form3.Lines, (std::array<std::string, 5>{" 1. 00:00 | ", " 2. 00:00 | ", " 3. 00:00 | ",
+                                                            " 4. 00:00 | ", " 5. 00:00 | "}));
 
     // A length byte beyond the field reads as 20; a record cut short ends the list.
     auto file = ListFile({{"ABCDEFGHIJKLMNOPQRST", 4, 2}, {"Kurz", 5, 0}});

@@ -1,3 +1,5 @@
+#include "storage/saved_game.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "play/game.h"
-#include "storage/saved_game.h"
 #include "storage/saved_game_format.h"
 #include "support/scripted_ports.h"
 #include "temp_folder.h"
@@ -65,10 +66,11 @@ std::string Describe(const Game& g)
       << g.ClockSeconds << "\npools";
     for (int k = 1; k <= 6; ++k) s << ' ' << g.RunePoolNext[static_cast<std::size_t>(k)];
     s << ' ' << g.NeutralPoolNext << ' ' << g.MarkPoolNext << ' ' << g.OverlayPoolNext << "\nflags active "
-      << g.GameActive << " over " << g.GameOver << " undo " << g.UndoArmed << ' ' << g.UndoRemaining << " unsaved "
-      << g.UnsavedChanges << " timer " << g.Window.Timer1Enabled << "\nbutton3 " << g.Window.Button3.Caption << ' '
-      << g.Window.Button3.Visible << " label11 " << g.Window.Label11.Caption << ' ' << g.Window.Label11.Visible
-      << " label1 " << g.Window.Label1.Caption << "\npictures";
+      << g.GameActive << " over " << g.GameOver << " undo " << g.UndoArmed << ' ' << g.UndoRemaining
+      << " unsaved " << g.UnsavedChanges << " timer " << g.Window.Timer1Enabled << "\nbutton3 "
+      << g.Window.Button3.Caption << ' ' << g.Window.Button3.Visible << " label11 "
+      << g.Window.Label11.Caption << ' ' << g.Window.Label11.Visible << " label1 " << g.Window.Label1.Caption
+      << "\npictures";
     for (int p = 1; p <= kPictureCount; ++p) {
         const Picture& pic = g.Window.Images[static_cast<std::size_t>(p)];
         if (pic.Visible) s << ' ' << p << '@' << pic.Left << ',' << pic.Top;
@@ -120,7 +122,8 @@ TEST(SavedGameFormat, RecordLayoutIsFourLittleEndianIntegers)
     const auto bytes = EncodeSavedGame(records);
     ASSERT_EQ(bytes.size(), 576u);
     const std::vector<std::uint8_t> second(bytes.begin() + 16, bytes.begin() + 32);
-    EXPECT_EQ(second, (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 59, 0, 0, 0, 0xA0, 0x86, 0x01, 0, 36, 0, 0, 0}));
+    EXPECT_EQ(second, (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 59, 0, 0, 0, 0xA0, 0x86, 0x01, 0, 36,
+                                                 0, 0, 0}));
     EXPECT_EQ(DecodeSavedGame(bytes), records);
     EXPECT_FALSE(DecodeSavedGame(std::span(bytes).first(575)));
 }
@@ -151,7 +154,8 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
 
     EXPECT_TRUE(otherDialogs.messages.empty());
     EXPECT_EQ(otherDialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
-    for (int n = 1; n <= kCellCount; ++n) EXPECT_EQ(loaded.board[n].Value, game.board[n].Value) << "cell " << n;
+    for (int n = 1; n <= kCellCount; ++n)
+        EXPECT_EQ(loaded.board[n].Value, game.board[n].Value) << "cell " << n;
     EXPECT_EQ(loaded.CurrentCell, 21);
     EXPECT_EQ(loaded.MysteryCell, 3);
     EXPECT_EQ(loaded.ClockMinutes, 12);
@@ -205,7 +209,8 @@ TEST_F(SavedGameTest, CancellingADialogChangesNothingAndTheClockGoesOn)
     game.UnsavedChanges = true;
     const std::string before = Describe(game);
 
-    for (const std::optional<std::string>& answer : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         dialogs.saveName = answer;
         game.Spielspeichern1Click();
         dialogs.openName = answer;
@@ -345,8 +350,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
              EXPECT_EQ(g.board[1].Value, SolutionAt(1));
              EXPECT_EQ(CountOccupied(g.board), 12);
          }},
-        {"with several current cells the last one counts",
-         [](auto& r) { r[30].Value = Current; }, 0,
+        {"with several current cells the last one counts", [](auto& r) { r[30].Value = Current; }, 0,
          [](const Game& g) {
              EXPECT_EQ(g.board[16].Value, Current);
              EXPECT_EQ(g.board[30].Value, Current);
@@ -361,7 +365,8 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a longer file is read up to its 36th record; copies after record 1 are ignored",
          [](auto& r) {
-             for (int n = 2; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)] = {r[static_cast<std::size_t>(n)].Value, 1, 2, 9};
+             for (int n = 2; n <= kCellCount; ++n)
+                 r[static_cast<std::size_t>(n)] = {r[static_cast<std::size_t>(n)].Value, 1, 2, 9};
          },
          100,
          [](const Game& g) {
@@ -475,8 +480,9 @@ TEST_F(SavedGameTest, CloseQueryAsksOnlyForAnUnsavedGameInProgress)
     SetUpGame(game, 20);
     dialogs.answerYes = false;
     EXPECT_TRUE(game.FormCloseQuery());
-    EXPECT_EQ(dialogs.questions,
-              std::vector<std::string>{"Hinweis|Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?"});
+    EXPECT_EQ(
+        dialogs.questions,
+        std::vector<std::string>{"Hinweis|Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?"});
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(folder.Entries().empty());
 }

@@ -1,9 +1,11 @@
 // A fresh folder for each test, removed with everything in it afterwards.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <algorithm>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace quarvelo::testing_support {
 
