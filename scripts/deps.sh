@@ -17,4 +17,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(cmake g++ make ccache pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-                libgl-dev fonts-dejavu-core)
+                libgl-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)

@@ -1,0 +1,60 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <cmath>
+
+#include "app/artwork.h"
+
+namespace quarvelo::ui {
+
+QFont PixelFont(int pixels, bool bold, bool italic)
+{
+    QFont font;
+    // Arial metrics first: the legend texts only just fit beside the board.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                 const QFont& font)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setText(caption);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+void SetUpApplication(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("Quarvelo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quarvelo"));
+    QApplication::setFont(PixelFont(11));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    // Ja/Nein and the file dialogs in German, where the translations are installed.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+
+    QApplication::setWindowIcon(QIcon(Artwork::Instance().Pixmap(PictureKind::Neutral)));
+}
+
+}  // namespace quarvelo::ui

@@ -1,0 +1,373 @@
+#include "app/tform1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/application.h"
+#include "app/artwork.h"
+#include "app/file_filter.h"
+#include "app/picture_control.h"
+#include "app/tform2.h"
+#include "app/tform3.h"
+#include "app/tform4.h"
+#include "app/tform5.h"
+#include "play/random.h"
+
+namespace quarvelo::ui {
+
+namespace {
+
+constexpr int kClientWidth = 670;
+constexpr int kClientHeight = 366;
+
+std::filesystem::path ExecutableDirectory()
+{
+    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+}
+
+// Message texts break lines with a line feed followed by a carriage return;
+// the carriage return would show as a stray sign.
+QString DisplayText(const std::string& text)
+{
+    QString result = QString::fromStdString(text);
+    result.remove(QLatin1Char('\r'));
+    return result;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
+{
+    bool resized = false;
+    const QString caption = QString::fromStdString(model.Caption);
+    if (label->text() != caption) {
+        label->setText(caption);
+        resized = true;
+    }
+    const QFont font = PixelFont(PointsToPixels(model.PointSize), model.Bold, model.Italic);
+    if (label->font() != font) {
+        label->setFont(font);
+        resized = true;
+    }
+    const QColor color(model.Color.Red, model.Color.Green, model.Color.Blue);
+    if (label->palette().color(QPalette::WindowText) != color) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    }
+    if (resized && autoSize) label->adjustSize();
+    label->move(model.Left, model.Top);
+    label->setVisible(model.Visible);
+}
+
+}  // namespace
+
+TForm1::TForm1(const TForm1Ports& ports)
+    : ownRandom_(ports.random ? nullptr : std::make_unique<SeededRandom>(SeededRandom::SeedFromTime())),
+      game_(ports.random ? *ports.random : *ownRandom_, ports.dialogs ? *ports.dialogs : *this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Quarvelo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(PixelFont(11));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    CreatePictures(client);
+    CreateControls(client);
+    CreateMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer1_.setParent(this);
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, [this] { Forward([this] { game_.Timer1Timer(); }); });
+
+    game_.ProgramDirectory = ports.programDirectory.empty() ? ExecutableDirectory() : ports.programDirectory;
+    Mirror();
+
+    // The secondary windows, in this order; the list reads "Score.dat" now.
+    form2_ = new TForm2(this);
+    form3_ = new TForm3(game_, this);
+    form4_ = new TForm4(game_, this);
+    form5_ = new TForm5(this);
+    Mirror();
+    CentreOnScreen();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreatePictures(QWidget* client)
+{
+    const Artwork& artwork = Artwork::Instance();
+    auto add = [&](int number) {
+        auto* picture = new PictureControl(artwork.Pixmap(KindOfPicture(number)), client);
+        picture->setObjectName(QStringLiteral("Image%1").arg(number));
+        picture->hide();
+        pictures_[static_cast<std::size_t>(number)] = picture;
+        return picture;
+    };
+    // Creation order is drawing order: tiles, palette and legend, overlays,
+    // the marker, rune pictures, neutral pictures, the mysterious element,
+    // red marks on top.
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        connect(add(cell), &PictureControl::clicked, this,
+                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
+    }
+    const int palette[] = {37, 39, 40, 41, 42, 43};
+    for (int rune = 1; rune <= 6; ++rune) {
+        connect(add(palette[rune - 1]), &PictureControl::clicked, this,
+                [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
+    }
+    connect(add(44), &PictureControl::clicked, this, [this] { Forward([this] { game_.Image44Click(); }); });
+    for (int number : {45, 164, 47, 46}) add(number);
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        connect(add(OverlayOf(cell)), &PictureControl::clicked, this,
+                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
+    }
+    add(kMarker);
+    for (int number = FirstRunePicture(1); number <= kMystery; ++number) add(number);
+    for (int number = kFirstMark; number <= kLastMark; ++number) add(number);
+}
+
+void TForm1::CreateControls(QWidget* client)
+{
+    const QFont legend = PixelFont(PointsToPixels(10));
+    AddLabel(client, "Label2", QStringLiteral("Aktuelle Position"), 456, 32, legend);
+    AddLabel(client, "Label3", QStringLiteral("Unbesetzte Position"), 456, 88, legend);
+    AddLabel(client, "Label4", QStringLiteral("Neutrales Element (erscheint, wenn"), 456, 136, legend);
+    AddLabel(client, "Label5", QStringLiteral("das gesetzte Element ungültig war)"), 455, 152, legend);
+    AddLabel(client, "Label6", QStringLiteral("Geheimnisvolles Element (Diesem "), 456, 184, legend);
+    AddLabel(client, "Label7", QStringLiteral("Element sieht man nicht an welcher "), 456, 200, legend);
+    AddLabel(client, "Label8", QStringLiteral("Gruppe es zuzuordnen ist)"), 456, 216, legend);
+
+    button1_ = AddButton(client, "Button1", QStringLiteral("Das Quarvelo starten"), {408, 256, 233, 41});
+    button1_->setFont(PixelFont(PointsToPixels(12), true));
+    button1_->setToolTip(QStringLiteral("Startet ein neues Spiel"));
+    connect(button1_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button1Click(); }); });
+
+    button3_ = AddButton(client, "Button3", QString(), {8, 336, 73, 25});
+    button3_->setToolTip(QStringLiteral("'Schritt zurück'"));
+    connect(button3_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button3Click(); }); });
+
+    label1_ = AddLabel(client, "Label1", QString(), 0, 0, font());
+    label11_ = AddLabel(client, "Label11", QString(), 0, 0, font());
+
+    // Never shown: the searches leave their verdicts here, and the
+    // generator, the checks and solve-and-show hang on these buttons.
+    label10_ = AddLabel(client, "Label10", QString(), 0, 0, font());
+    panel2_ = new QLabel(client);
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel2_->setTextFormat(Qt::PlainText);
+    panel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel2_->setAlignment(Qt::AlignCenter);
+    panel2_->resize(169, 25);
+    AddLabel(client, "Label9", QStringLiteral("Status:"), 440, 432, PixelFont(PointsToPixels(14)))->hide();
+    struct Hidden {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        void (Game::*handler)();
+    };
+    const Hidden hidden[] = {
+        {"Button2", "Auflösung", {256, 336, 75, 25}, &Game::Button2Click},
+        {"Button4", "lösbar?", {344, 416, 67, 25}, &Game::Button4Click},
+        {"Button5", "lösbar?2", {272, 400, 57, 25}, &Game::Button5Click},
+        {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &Game::Button6Click},
+    };
+    for (const Hidden& h : hidden) {
+        QPushButton* button = AddButton(client, h.name, QString::fromUtf8(h.caption), h.geometry);
+        button->hide();
+        const auto handler = h.handler;
+        connect(button, &QPushButton::clicked, this, [this, handler] { Forward([this, handler] { (game_.*handler)(); }); });
+    }
+}
+
+void TForm1::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* start = bar->addMenu(QStringLiteral("Start"));
+    start->setObjectName(QStringLiteral("STart1"));
+    start->menuAction()->setObjectName(QStringLiteral("STart1"));
+
+    auto item = [this](QWidget* owner, const char* name, const QString& caption, auto handler) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        owner->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    // "Neues Spiel" clicks the start button, so both behave alike.
+    item(start, "NeuesSpiel1", QStringLiteral("Neues Spiel"), [this] { button1_->click(); });
+    item(start, "Spielspeichern1", QStringLiteral("Spiel speichern"),
+         [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
+    item(start, "Spielladen1", QStringLiteral("Spiel laden"), [this] { Forward([this] { game_.Spielladen1Click(); }); });
+    item(start, "Ende1", QStringLiteral("Ende"), [this] { Ende1Click(); });
+    // These three act when clicked on the menu bar itself.
+    item(bar, "Bestenliste1", QStringLiteral("Bestenliste"), [this] { Bestenliste1Click(); });
+    item(bar, "Hilfe1", QStringLiteral("Regeln"), [this] { Hilfe1Click(); });
+    item(bar, "Info1", QStringLiteral("Info"), [this] { Info1Click(); });
+}
+
+void TForm1::CentreOnScreen()
+{
+    adjustSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TForm1::Mirror()
+{
+    const MainWindowModel& model = game_.Window;
+    for (int number = 1; number <= kPictureCount; ++number) {
+        PictureControl* picture = pictures_[static_cast<std::size_t>(number)];
+        if (picture == nullptr) continue;
+        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
+        picture->move(p.Left, p.Top);
+        picture->setVisible(p.Visible);
+    }
+    ApplyLabel(label1_, model.Label1, true);
+    ApplyLabel(label10_, model.Label10, true);
+    ApplyLabel(label11_, model.Label11, true);
+    ApplyLabel(panel2_, model.Panel2, false);
+    const QString undoCaption = QString::fromStdString(model.Button3.Caption);
+    if (button3_->text() != undoCaption) button3_->setText(undoCaption);
+    button3_->setVisible(model.Button3.Visible);
+
+    if (model.Timer1Enabled && !timer1_.isActive())
+        timer1_.start();
+    else if (!model.Timer1Enabled && timer1_.isActive())
+        timer1_.stop();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    const bool canClose = game_.FormCloseQuery();
+    Mirror();
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    for (QWidget* window : {static_cast<QWidget*>(form2_), static_cast<QWidget*>(form3_)}) window->hide();
+    event->accept();
+}
+
+void TForm1::Ende1Click() { close(); }
+
+void TForm1::Bestenliste1Click()
+{
+    game_.Form3.EntryVisible = false;
+    form3_->Mirror();
+    form3_->ShowModeless();
+}
+
+void TForm1::Hilfe1Click() { form2_->ShowModeless(); }
+
+void TForm1::Info1Click() { form5_->ShowModal(); }
+
+// ---- Dialogs -----------------------------------------------------------------
+// Each question first shows the window as the game has it at that moment.
+
+void TForm1::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon)
+{
+    Mirror();
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromStdString(caption), DisplayText(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
+{
+    Mirror();
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), DisplayText(text),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& filter,
+                                       const std::string& proposed)
+{
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
+                                                              : QStringLiteral("Öffnen"));
+    // Qt's own dialog on every desktop, so the filter and the answers
+    // behave the same everywhere: no overwrite question, no added
+    // extension, and a name need not exist yet.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QtFileFilter(filter));
+    if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    return files.first().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, const std::string& proposed)
+{
+    Mirror();
+    return AskFileName(this, QFileDialog::AcceptSave, filter, proposed);
+}
+
+std::optional<std::string> TForm1::AskOpenFileName(const std::string& filter)
+{
+    Mirror();
+    return AskFileName(this, QFileDialog::AcceptOpen, filter, {});
+}
+
+void TForm1::ShowNewGameDialog()
+{
+    Mirror();
+    form4_->Execute();
+    Mirror();
+}
+
+void TForm1::ShowHighScoreModal()
+{
+    Mirror();
+    form3_->Mirror();
+    form3_->ShowModal();
+    Mirror();
+}
+
+LocalDateTime TForm1::Now()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(), now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+}  // namespace quarvelo::ui

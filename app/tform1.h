@@ -1,0 +1,104 @@
+// The main window: owns the game, creates every control once, forwards each
+// click, tick and menu command to the game and mirrors the game's window
+// model back onto the widgets. It also answers the game's questions with
+// real dialogs.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "play/game.h"
+#include "play/ports.h"
+#include "play/window_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quarvelo {
+class SeededRandom;
+}
+
+namespace quarvelo::ui {
+
+class PictureControl;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+
+// What the program start hands the main window; tests replace the ports.
+struct TForm1Ports {
+    RandomSource* random = nullptr;     // null: seeded once from the time
+    Dialogs* dialogs = nullptr;         // null: the main window's own dialogs
+    std::filesystem::path programDirectory;  // empty: the executable's folder
+};
+
+class TForm1 : public QMainWindow, public Dialogs {
+    Q_OBJECT
+public:
+    explicit TForm1(const TForm1Ports& ports = {});
+    ~TForm1() override;
+
+    Game& game() { return game_; }
+    // Brings every control in line with the game's window model.
+    void Mirror();
+
+    TForm2* Form2() const { return form2_; }
+    TForm3* Form3() const { return form3_; }
+    TForm4* Form4() const { return form4_; }
+    TForm5* Form5() const { return form5_; }
+    PictureControl* Picture(int number) const { return pictures_[static_cast<std::size_t>(number)]; }
+
+    // ---- Dialogs -------------------------------------------------------------
+    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& proposed) override;
+    std::optional<std::string> AskOpenFileName(const std::string& filter) override;
+    void ShowNewGameDialog() override;
+    void ShowHighScoreModal() override;
+    LocalDateTime Now() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreatePictures(QWidget* client);
+    void CreateControls(QWidget* client);
+    void CreateMenu();
+    void CentreOnScreen();
+
+    // Runs a handler of the game, then shows its result.
+    template <typename Handler>
+    void Forward(Handler handler)
+    {
+        handler();
+        Mirror();
+    }
+
+    void Ende1Click();
+    void Bestenliste1Click();
+    void Hilfe1Click();
+    void Info1Click();
+
+    std::unique_ptr<SeededRandom> ownRandom_;
+    Game game_;
+
+    std::array<PictureControl*, kPictureCount + 1> pictures_{};
+    QLabel* label1_ = nullptr;
+    QLabel* label10_ = nullptr;
+    QLabel* label11_ = nullptr;
+    QLabel* panel2_ = nullptr;
+    QPushButton* button1_ = nullptr;
+    QPushButton* button3_ = nullptr;
+    QTimer timer1_;
+
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    TForm5* form5_ = nullptr;
+};
+
+}  // namespace quarvelo::ui

@@ -1,0 +1,81 @@
+#include "app/tform3.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "play/game.h"
+
+namespace quarvelo::ui {
+
+namespace {
+
+// A panel with the raised one-pixel border, in the button face or shadow colour.
+QLabel* AddPanel(QWidget* parent, const char* name, const QString& caption, QRect geometry, bool shadow,
+                 Qt::Alignment alignment)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(shadow ? QPalette::Dark : QPalette::Button);
+    panel->setForegroundRole(QPalette::ButtonText);
+    panel->setAlignment(alignment | Qt::AlignVCenter);
+    panel->setIndent(2);
+    panel->setGeometry(geometry);
+    panel->setText(caption);
+    return panel;
+}
+
+}  // namespace
+
+TForm3::TForm3(Game& game, QWidget* mainWindow)
+    : ToolWindow(QStringLiteral("Bestenliste"), {283, 263}, mainWindow), game_(game)
+{
+    setObjectName(QStringLiteral("Form3"));
+    AddLabel(this, "Label1", QStringLiteral("Die Top 5 des Quarvelos"), 24, 8, PixelFont(PointsToPixels(12), true));
+    AddPanel(this, "Panel7", QStringLiteral("Nr / Zeit"), {32, 40, 49, 25}, true, Qt::AlignHCenter);
+    AddPanel(this, "Panel8", QStringLiteral("Name"), {80, 40, 169, 25}, true, Qt::AlignHCenter);
+    for (int k = 0; k < 5; ++k) {
+        const QByteArray name = "Panel" + QByteArray::number(k + 2);
+        lines_[static_cast<std::size_t>(k)] =
+            AddPanel(this, name.constData(), QStringLiteral(" %1.").arg(k + 1), {32, 64 + 32 * k, 217, 33},
+                     k % 2 == 1, Qt::AlignLeft);
+    }
+    panel1_ = AddPanel(this, "Panel1", QStringLiteral("Name"), {32, 224, 41, 25}, false, Qt::AlignHCenter);
+    panel1_->setIndent(0);
+
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setFont(PixelFont(PointsToPixels(10)));
+    edit1_->setGeometry(72, 224, 105, 24);
+
+    button1_ = new QPushButton(QStringLiteral("eintragen"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(176, 224, 73, 25);
+    connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
+
+    game_.HighScoreFormCreate();
+    Mirror();
+}
+
+void TForm3::Mirror()
+{
+    const HighScoreWindowModel& model = game_.Form3;
+    for (std::size_t k = 0; k < lines_.size(); ++k) lines_[k]->setText(QString::fromStdString(model.Lines[k]));
+    panel1_->setVisible(model.EntryVisible);
+    edit1_->setVisible(model.EntryVisible);
+    button1_->setVisible(model.EntryVisible);
+}
+
+void TForm3::Button1Click()
+{
+    game_.Form3.Edit1 = edit1_->text().toStdString();
+    game_.EnterHighScore();
+    Mirror();
+}
+
+}  // namespace quarvelo::ui

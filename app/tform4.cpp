@@ -1,0 +1,66 @@
+#include "app/tform4.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/application.h"
+#include "play/game.h"
+
+namespace quarvelo::ui {
+
+TForm4::TForm4(Game& game, QWidget* mainWindow)
+    : ToolWindow(QStringLiteral("Neues Spiel"), {275, 191}, mainWindow, Qt::WindowStaysOnTopHint), game_(game)
+{
+    setObjectName(QStringLiteral("Form4"));
+    AddLabel(this, "Label1", QStringLiteral("Wählen sie den Schwierigkeitsgrad aus!"), 21, 24,
+             PixelFont(PointsToPixels(10)));
+
+    // An empty frame around the radio buttons; they are the dialog's own
+    // children, so they still form one exclusive group.
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setGeometry(40, 56, 201, 89);
+
+    struct Radio {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+    };
+    const Radio radios[] = {
+        {"RadioButton1", "Einfach    | Lösungen > 10'000", {56, 72, 169, 17}},
+        {"RadioButton2", "Klassisch | Keine Vorgabe", {56, 96, 145, 17}},
+        {"RadioButton3", "Schwer    | Lösungen < 500", {56, 120, 153, 17}},
+    };
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(radios[i].caption), this);
+        radio->setObjectName(QString::fromLatin1(radios[i].name));
+        radio->setGeometry(radios[i].geometry);
+        radios_[i] = radio;
+    }
+
+    button1_ = new QPushButton(QStringLiteral("Bestätigen"), this);
+    button1_->setObjectName(QStringLiteral("Button1"));
+    button1_->setGeometry(80, 152, 121, 25);
+    button1_->setDefault(true);
+    connect(button1_, &QPushButton::clicked, this, &TForm4::Button1Click);
+}
+
+void TForm4::Execute()
+{
+    const int selected = game_.Form4.SelectedRadio;
+    radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)]->setChecked(true);
+    ShowModal();
+}
+
+void TForm4::Button1Click()
+{
+    for (std::size_t i = 0; i < radios_.size(); ++i)
+        if (radios_[i]->isChecked()) game_.Form4.SelectedRadio = static_cast<int>(i) + 1;
+    // The dialog stays on screen while the puzzle is generated and leaves
+    // once the confirmation has run.
+    game_.ConfirmNewGame();
+    accept();
+}
+
+}  // namespace quarvelo::ui

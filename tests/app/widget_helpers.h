@@ -1,0 +1,72 @@
+// Small helpers for driving real widgets in the tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+namespace quarvelo::ui::testing {
+
+// A left click at the middle of the widget, as the mouse would give it.
+inline void Click(QWidget* widget)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Runs `inside` once a modal window is open (from within its event loop);
+// the test fails, and every modal window is closed, when none opens in time.
+inline void WhenModalOpens(std::function<void(QWidget*)> inside)
+{
+    auto* poll = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, inside] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr && clock->elapsed() < 5000) return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (modal == nullptr) {
+            ADD_FAILURE() << "no modal window opened";
+            return;
+        }
+        inside(modal);
+        // Whatever the test left open must not block the run.
+        for (int i = 0; i < 10; ++i)
+            if (QWidget* still = QApplication::activeModalWidget()) still->close();
+    });
+    poll->start(10);
+}
+
+// A fresh folder that stands in for the program's directory.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() / ("quarvelo-app-" + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace quarvelo::ui::testing
