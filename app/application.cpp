@@ -15,8 +15,8 @@ QFont PixelFont(int pixels, bool bold, bool italic)
 {
     QFont font;
     // Arial metrics first: the legend texts only just fit beside the board.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -24,7 +24,10 @@ QFont PixelFont(int pixels, bool bold, bool italic)
     return font;
 }
 
-int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int PointsToPixels(int points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                  const QFont& font)

@@ -44,12 +44,12 @@ PictureKind KindOfPicture(int number)
 QSize SizeOf(PictureKind kind)
 {
     switch (kind) {
-    case PictureKind::TileLight:
-    case PictureKind::TileDark:
-    case PictureKind::TileHighlight:
-        return {52, 52};
-    default:
-        return {40, 40};
+        case PictureKind::TileLight:
+        case PictureKind::TileDark:
+        case PictureKind::TileHighlight:
+            return {52, 52};
+        default:
+            return {40, 40};
     }
 }
 

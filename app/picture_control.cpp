@@ -5,8 +5,7 @@
 
 namespace quarvelo::ui {
 
-PictureControl::PictureControl(const QPixmap& pixmap, QWidget* parent)
-    : QWidget(parent), pixmap_(pixmap)
+PictureControl::PictureControl(const QPixmap& pixmap, QWidget* parent) : QWidget(parent), pixmap_(pixmap)
 {
     resize(pixmap.deviceIndependentSize().toSize());
 }
@@ -28,7 +27,8 @@ void PictureControl::mousePressEvent(QMouseEvent* event)
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) emit clicked();

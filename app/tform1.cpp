@@ -200,7 +200,8 @@ void TForm1::CreateControls(QWidget* client)
         QPushButton* button = AddButton(client, h.name, QString::fromUtf8(h.caption), h.geometry);
         button->hide();
         const auto handler = h.handler;
-        connect(button, &QPushButton::clicked, this, [this, handler] { Forward([this, handler] { (game_.*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Forward([this, handler] { (game_.*handler)(); }); });
     }
 }
 
@@ -223,7 +224,8 @@ void TForm1::CreateMenu()
     item(start, "NeuesSpiel1", QStringLiteral("Neues Spiel"), [this] { button1_->click(); });
     item(start, "Spielspeichern1", QStringLiteral("Spiel speichern"),
          [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
-    item(start, "Spielladen1", QStringLiteral("Spiel laden"), [this] { Forward([this] { game_.Spielladen1Click(); }); });
+    item(start, "Spielladen1", QStringLiteral("Spiel laden"),
+         [this] { Forward([this] { game_.Spielladen1Click(); }); });
     item(start, "Ende1", QStringLiteral("Ende"), [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
     item(bar, "Bestenliste1", QStringLiteral("Bestenliste"), [this] { Bestenliste1Click(); });
@@ -277,7 +279,10 @@ void TForm1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm1::Ende1Click() { close(); }
+void TForm1::Ende1Click()
+{
+    close();
+}
 
 void TForm1::Bestenliste1Click()
 {
@@ -286,9 +291,15 @@ void TForm1::Bestenliste1Click()
     form3_->ShowModeless();
 }
 
-void TForm1::Hilfe1Click() { form2_->ShowModeless(); }
+void TForm1::Hilfe1Click()
+{
+    form2_->ShowModeless();
+}
 
-void TForm1::Info1Click() { form5_->ShowModal(); }
+void TForm1::Info1Click()
+{
+    form5_->ShowModal();
+}
 
 // ---- Dialogs -----------------------------------------------------------------
 // Each question first shows the window as the game has it at that moment.
@@ -314,11 +325,11 @@ bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
 
 namespace {
 
-std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& filter,
-                                       const std::string& proposed)
+std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
+                                       const std::string& filter, const std::string& proposed)
 {
     QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                              : QStringLiteral("Öffnen"));
+                                                               : QStringLiteral("Öffnen"));
     // Qt's own dialog on every desktop, so the filter and the answers
     // behave the same everywhere: no overwrite question, no added
     // extension, and a name need not exist yet.
@@ -366,7 +377,7 @@ void TForm1::ShowHighScoreModal()
 LocalDateTime TForm1::Now()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(), now.date().day(),
+    return {now.date().year(), now.date().month(),  now.date().day(),
             now.time().hour(), now.time().minute(), now.time().second()};
 }
 

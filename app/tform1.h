@@ -31,8 +31,8 @@ class TForm5;
 
 // What the program start hands the main window; tests replace the ports.
 struct TForm1Ports {
-    RandomSource* random = nullptr;     // null: seeded once from the time
-    Dialogs* dialogs = nullptr;         // null: the main window's own dialogs
+    RandomSource* random = nullptr;          // null: seeded once from the time
+    Dialogs* dialogs = nullptr;              // null: the main window's own dialogs
     std::filesystem::path programDirectory;  // empty: the executable's folder
 };
 
@@ -55,7 +55,8 @@ public:
     // ---- Dialogs -------------------------------------------------------------
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& caption, const std::string& text) override;
-    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& proposed) override;
+    std::optional<std::string> AskSaveFileName(const std::string& filter,
+                                               const std::string& proposed) override;
     std::optional<std::string> AskOpenFileName(const std::string& filter) override;
     void ShowNewGameDialog() override;
     void ShowHighScoreModal() override;

@@ -4,7 +4,8 @@
 
 namespace quarvelo::ui {
 
-TForm2::TForm2(QWidget* mainWindow) : ToolWindow(QStringLiteral("Regeln und Hinweise"), {400, 366}, mainWindow)
+TForm2::TForm2(QWidget* mainWindow)
+    : ToolWindow(QStringLiteral("Regeln und Hinweise"), {400, 366}, mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     const QFont heading = PixelFont(PointsToPixels(12), true);

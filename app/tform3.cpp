@@ -36,7 +36,8 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
     : ToolWindow(QStringLiteral("Bestenliste"), {283, 263}, mainWindow), game_(game)
 {
     setObjectName(QStringLiteral("Form3"));
-    AddLabel(this, "Label1", QStringLiteral("Die Top 5 des Quarvelos"), 24, 8, PixelFont(PointsToPixels(12), true));
+    AddLabel(this, "Label1", QStringLiteral("Die Top 5 des Quarvelos"), 24, 8,
+             PixelFont(PointsToPixels(12), true));
     AddPanel(this, "Panel7", QStringLiteral("Nr / Zeit"), {32, 40, 49, 25}, true, Qt::AlignHCenter);
     AddPanel(this, "Panel8", QStringLiteral("Name"), {80, 40, 169, 25}, true, Qt::AlignHCenter);
     for (int k = 0; k < 5; ++k) {
@@ -65,7 +66,8 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
 void TForm3::Mirror()
 {
     const HighScoreWindowModel& model = game_.Form3;
-    for (std::size_t k = 0; k < lines_.size(); ++k) lines_[k]->setText(QString::fromStdString(model.Lines[k]));
+    for (std::size_t k = 0; k < lines_.size(); ++k)
+        lines_[k]->setText(QString::fromStdString(model.Lines[k]));
     panel1_->setVisible(model.EntryVisible);
     edit1_->setVisible(model.EntryVisible);
     button1_->setVisible(model.EntryVisible);

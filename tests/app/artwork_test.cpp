@@ -1,12 +1,13 @@
 // The pictures come from the compiled-in artwork: every kind renders, the
 // pieces have transparent cut corners, and the filter of the file dialogs
 // reads as Qt expects it.
+#include "app/artwork.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include "app/artwork.h"
 #include "app/file_filter.h"
 
 namespace quarvelo::ui {
@@ -47,14 +48,14 @@ TEST(ArtworkTest, PicturesOfOneKindShareTheirLook)
         PictureKind kind;
     };
     const Case cases[] = {
-        {1, PictureKind::TileLight},   {7, PictureKind::TileDark},    {18, PictureKind::TileDark},
-        {19, PictureKind::TileLight},  {30, PictureKind::TileLight},  {31, PictureKind::TileDark},
-        {37, PictureKind::Rune1},      {53, PictureKind::Rune1},      {39, PictureKind::Rune2},
-        {54, PictureKind::Rune2},      {43, PictureKind::Rune6},      {83, PictureKind::Rune6},
-        {44, PictureKind::Neutral},    {47, PictureKind::Neutral},    {112, PictureKind::Neutral},
-        {38, PictureKind::Marker},     {45, PictureKind::Marker},     {46, PictureKind::Mystery},
-        {113, PictureKind::Mystery},   {114, PictureKind::TileHighlight}, {149, PictureKind::TileHighlight},
-        {156, PictureKind::RedMark},   {163, PictureKind::RedMark},   {164, PictureKind::Unoccupied},
+        {1, PictureKind::TileLight},  {7, PictureKind::TileDark},        {18, PictureKind::TileDark},
+        {19, PictureKind::TileLight}, {30, PictureKind::TileLight},      {31, PictureKind::TileDark},
+        {37, PictureKind::Rune1},     {53, PictureKind::Rune1},          {39, PictureKind::Rune2},
+        {54, PictureKind::Rune2},     {43, PictureKind::Rune6},          {83, PictureKind::Rune6},
+        {44, PictureKind::Neutral},   {47, PictureKind::Neutral},        {112, PictureKind::Neutral},
+        {38, PictureKind::Marker},    {45, PictureKind::Marker},         {46, PictureKind::Mystery},
+        {113, PictureKind::Mystery},  {114, PictureKind::TileHighlight}, {149, PictureKind::TileHighlight},
+        {156, PictureKind::RedMark},  {163, PictureKind::RedMark},       {164, PictureKind::Unoccupied},
     };
     for (const Case& c : cases) EXPECT_EQ(KindOfPicture(c.picture), c.kind) << "Image" << c.picture;
 }

@@ -115,7 +115,8 @@ TEST_F(MainWindowTest, MirrorFollowsTheModel)
     Game& game = form.game();
     game.Window.Images[48] = {game.board[5].Left, game.board[5].Top, true};
     game.Window.Images[7].Visible = false;
-    game.Window.Label1 = {"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
+    game.Window.Label1 = {
+        "Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
     game.Window.Button3 = {"<<<<<", true};
     game.Window.Label10 = {"unmöglich", 504, 434, 12, false, false, false, kRed};
     game.Window.Timer1Enabled = true;

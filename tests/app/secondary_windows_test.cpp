@@ -130,13 +130,16 @@ TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
     auto* line1 = list->findChild<QLabel*>("Panel2");
     EXPECT_EQ(line1->text(), " 1. 01:05 | Anna <b>");
     EXPECT_EQ(line1->textFormat(), Qt::PlainText);
-    EXPECT_EQ(list->findChild<QLineEdit*>("Edit1")->text(), "Anna <b>") << "the name stays for the next entry";
+    EXPECT_EQ(list->findChild<QLineEdit*>("Edit1")->text(), "Anna <b>")
+        << "the name stays for the next entry";
 }
 
 TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
 {
     TForm4* dialog = form.Form4();
-    auto radio = [&](int k) { return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k)); };
+    auto radio = [&](int k) {
+        return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
+    };
     form.game().Form4.SelectedRadio = 3;
 
     bool preselected = false;
