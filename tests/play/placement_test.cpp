@@ -1,6 +1,8 @@
 // Placing runes and neutral elements, and the check that follows a rune.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <vector>
 
@@ -51,6 +53,8 @@ const PlacementCase kPlacements[] = {
     // A damaged board with rune 3 twice in row 1 shows the row's overlays twice.
     {"RepeatedShowings", {{13, 3}, {14, 3}}, 0, true, {13, 14, 1}, kRow1, 126},
 };
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacementTable : public ::testing::TestWithParam<PlacementCase> {};
 

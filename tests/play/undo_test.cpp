@@ -1,0 +1,136 @@
+// Taking back the latest placement.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "play/play_board.h"
+
+namespace quarvelo {
+namespace {
+
+using testing_support::PlayBoard;
+using testing_support::Snapshot;
+using testing_support::SolvedBoard;
+using testing_support::SolvedValue;
+
+struct UndoCase {
+    const char* name;
+    std::function<void(Game&)> place;  // fills cell 1
+    int kind;                           // the pool the placement drew on
+    int picture;                        // the picture it took
+};
+
+// Cell 14 holds rune 3, so rune 3 in cell 1 is converted.
+const UndoCase kUndoCases[] = {
+    {"RuneThatStands", [](Game& g) { g.PlaceRune(5); }, 5, 72},
+    {"ConvertedRune", [](Game& g) { g.PlaceRune(3); }, Neutral, 84},
+    {"NeutralFromPalette", [](Game& g) { g.Image44Click(); }, Neutral, 84},
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+
+class UndoTable : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
+{
+    const UndoCase& c = GetParam();
+    PlayBoard t({{14, 3}}, 1);
+    Game& g = t.game;
+    t.random.draws = {4, 4};
+    c.place(g);
+    ASSERT_TRUE(t.Shows(c.picture, 1));
+    const int chosen = g.CurrentCell;
+    g.UnsavedChanges = false;
+
+    g.Button3Click();
+
+    EXPECT_EQ(g.board[1].Value, Current);
+    EXPECT_EQ(g.board[chosen].Value, Empty);
+    EXPECT_EQ(t.CountValue(Current), 1);
+    EXPECT_EQ(g.CurrentCell, 1);
+    EXPECT_TRUE(t.Shows(kMarker, 1));
+    EXPECT_FALSE(t.Image(c.picture).Visible);
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.RunePoolNext[static_cast<std::size_t>(r)], r == 3 ? 61 : 42 + 6 * r);
+    EXPECT_EQ(g.NeutralPoolNext, 84);
+    EXPECT_EQ(g.NeutralCount, 0);
+    for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
+    for (int n = 1; n <= kCellCount; ++n) EXPECT_FALSE(t.Image(OverlayOf(n)).Visible);
+    EXPECT_EQ(g.MarkPoolNext, kFirstMark);
+    EXPECT_EQ(g.OverlayPoolNext, kFirstOverlay);
+    EXPECT_FALSE(g.UndoArmed);
+    EXPECT_EQ(g.UndoRemaining, 2);
+    EXPECT_EQ(g.Window.Button3.Caption, "| | | | |");
+    EXPECT_TRUE(g.Window.Button3.Visible);
+    EXPECT_EQ(g.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
+    EXPECT_TRUE(g.Window.Label11.Visible);
+    EXPECT_FALSE(g.UnsavedChanges);
+
+    // The same placement again hands out the same picture.
+    c.place(g);
+    EXPECT_TRUE(t.Shows(c.picture, 1));
+    EXPECT_EQ(c.kind == Neutral ? g.NeutralPoolNext : g.RunePoolNext[static_cast<std::size_t>(c.kind)],
+              c.picture + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Undo, UndoTable, ::testing::ValuesIn(kUndoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Undo, AfterMovingTheCurrentPositionThatCellIsEmptiedAgain)
+{
+    PlayBoard t({}, 1);
+    t.random.draws = {0};
+    t.game.PlaceRune(2);  // current position moves to cell 2
+    t.game.TileClick(30);
+
+    t.game.Button3Click();
+
+    EXPECT_EQ(t.game.board[30].Value, Empty);
+    EXPECT_EQ(t.game.board[2].Value, Empty);
+    EXPECT_EQ(t.game.board[1].Value, Current);
+    EXPECT_EQ(t.CountValue(Current), 1);
+    EXPECT_TRUE(t.Shows(kMarker, 1));
+}
+
+TEST(Undo, TheLastStepHidesButtonAndLabel)
+{
+    PlayBoard t({}, 1);
+    t.game.UndoRemaining = 1;
+    t.game.PlaceRune(2);
+
+    t.game.Button3Click();
+
+    EXPECT_EQ(t.game.UndoRemaining, 0);
+    EXPECT_EQ(t.game.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 0");
+    EXPECT_FALSE(t.game.Window.Label11.Visible);
+    EXPECT_FALSE(t.game.Window.Button3.Visible);
+    EXPECT_FALSE(t.game.UndoArmed);
+    EXPECT_EQ(t.game.board[1].Value, Current);
+}
+
+TEST(Undo, ASecondClickInARowDoesNothing)
+{
+    PlayBoard t({}, 1);
+    t.game.PlaceRune(2);
+    t.game.Button3Click();
+    const std::string once = Snapshot(t.game);
+
+    t.game.Button3Click();
+
+    EXPECT_EQ(Snapshot(t.game), once);
+}
+
+TEST(Undo, AfterTheEndNothingCanBeTakenBack)
+{
+    PlayBoard t(SolvedBoard({36}), 36);
+    t.game.PlaceRune(SolvedValue(36));
+    ASSERT_TRUE(t.game.GameOver);
+    const std::string ended = Snapshot(t.game);
+
+    t.game.Button3Click();
+
+    EXPECT_EQ(Snapshot(t.game), ended);
+}
+
+}  // namespace
+}  // namespace quarvelo
