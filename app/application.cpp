@@ -45,7 +45,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
 void SetUpApplication(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Quarvelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quarvelo"));
     QApplication::setFont(PixelFont(11));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
