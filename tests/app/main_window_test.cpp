@@ -169,5 +169,28 @@ TEST_F(MainWindowTest, ClicksReachTheGameThroughTilesOverlaysAndPalette)
     EXPECT_TRUE(form.findChild<QPushButton*>("Button3")->text() == "<<<<<");
 }
 
+TEST_F(MainWindowTest, ClosingAsksTheGameAndStaysOpenWhenItRefuses)
+{
+    // A game worth saving whose automatic save cannot be written.
+    Game& game = form.game();
+    for (int cell = 1; cell <= 8; ++cell) {
+        game.board[cell].Value = (cell - 1) % 6 + 1;
+        game.TakePiecePicture((cell - 1) % 6 + 1, cell);
+    }
+    game.GameActive = true;
+    game.UnsavedChanges = true;
+    game.ProgramDirectory = folder.path() / "missing";
+    dialogs.answerYes = true;
+
+    form.findChild<QAction*>("Ende1")->trigger();
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_TRUE(form.isVisible()) << "a failed save keeps the game open";
+
+    dialogs.answerYes = false;
+    form.close();
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_FALSE(form.isVisible());
+}
+
 }  // namespace
 }  // namespace quarvelo::ui
