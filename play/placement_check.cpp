@@ -11,9 +11,12 @@ enum class Unit { Row, Box, Column };
 int UnitCell(Unit unit, int n, int i)
 {
     switch (unit) {
-        case Unit::Row: return RowCell(RowOf(n), i);
-        case Unit::Box: return BoxCell(BoxOf(n), i);
-        case Unit::Column: return ColumnCell(ColumnOf(n), i);
+        case Unit::Row:
+            return RowCell(RowOf(n), i);
+        case Unit::Box:
+            return BoxCell(BoxOf(n), i);
+        case Unit::Column:
+            return ColumnCell(ColumnOf(n), i);
     }
     return n;
 }

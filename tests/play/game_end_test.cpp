@@ -27,9 +27,18 @@ struct EndCase {
     bool won;
 };
 
-void RuneThatFits(Game& g) { g.PlaceRune(SolvedValue(kLastCell)); }
-void RuneThatCollides(Game& g) { g.PlaceRune(SolvedValue(35)); }
-void NeutralButton(Game& g) { g.Image44Click(); }
+void RuneThatFits(Game& g)
+{
+    g.PlaceRune(SolvedValue(kLastCell));
+}
+void RuneThatCollides(Game& g)
+{
+    g.PlaceRune(SolvedValue(35));
+}
+void NeutralButton(Game& g)
+{
+    g.Image44Click();
+}
 
 const EndCase kEndings[] = {
     {"NoNeutral", false, RuneThatFits, 0, 37, "Du löst das Quarvelo in 0 Minuten und 37 Sekunden.", true},
@@ -37,12 +46,17 @@ const EndCase kEndings[] = {
      "Du löst das Quarvelo in 1 Minute und 5 Sekunden.", true},
     {"NeutralButtonGivesTheOnlyNeutral", false, NeutralButton, 12, 1,
      "Du löst das Quarvelo in 12 Minuten und 1 Sekunden.", true},
-    {"OneNeutralEarlier", true, RuneThatFits, 2, 0, "Du löst das Quarvelo in 2 Minuten und 0 Sekunden.", true},
+    {"OneNeutralEarlier", true, RuneThatFits, 2, 0, "Du löst das Quarvelo in 2 Minuten und 0 Sekunden.",
+     true},
     {"TwoNeutralsByButton", true, NeutralButton, 3, 3, "Schade...leider nicht erfolgreich gelöst!", false},
-    {"TwoNeutralsByConversion", true, RuneThatCollides, 0, 9, "Schade...leider nicht erfolgreich gelöst!", false},
+    {"TwoNeutralsByConversion", true, RuneThatCollides, 0, 9, "Schade...leider nicht erfolgreich gelöst!",
+     false},
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GameEndTable : public ::testing::TestWithParam<EndCase> {};
 

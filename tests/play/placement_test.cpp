@@ -1,9 +1,8 @@
 // Placing runes and neutral elements, and the check that follows a rune.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "play/play_board.h"
@@ -31,9 +30,9 @@ std::vector<int> Union(std::initializer_list<std::vector<int>> units)
 struct PlacementCase {
     const char* name;
     std::vector<Placed> board;
-    int mysteryCell;          // holds rune 3 behind the mysterious element, 0 for none
+    int mysteryCell;  // holds rune 3 behind the mysterious element, 0 for none
     bool converted;
-    std::vector<int> marks;   // cells framed by the marks 156, 157, ... in this order
+    std::vector<int> marks;  // cells framed by the marks 156, 157, ... in this order
     std::vector<int> overlays;
     int overlayPoolNext;
 };
@@ -54,7 +53,10 @@ const PlacementCase kPlacements[] = {
     {"RepeatedShowings", {{13, 3}, {14, 3}}, 0, true, {13, 14, 1}, kRow1, 126},
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PlacementTable : public ::testing::TestWithParam<PlacementCase> {};
 

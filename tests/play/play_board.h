@@ -27,7 +27,8 @@ inline int32_t SolvedValue(int n)
 }
 
 // The solved grid without the `open` cells, with the `neutral` cells neutral.
-inline std::vector<Placed> SolvedBoard(std::initializer_list<int> open, std::initializer_list<int> neutral = {})
+inline std::vector<Placed> SolvedBoard(std::initializer_list<int> open,
+                                       std::initializer_list<int> neutral = {})
 {
     const std::set<int> openCells(open), neutralCells(neutral);
     std::vector<Placed> cells;
@@ -58,7 +59,8 @@ struct PlayBoard {
         game.MoveMarker(current);
         game.UndoRemaining = 3;
         game.Window.Button3.Visible = true;
-        game.Window.Label11 = Label{"\"Schritt zurück\" verbleibend: 3", 448, 304, 8, false, false, true, kBlack};
+        game.Window.Label11 =
+            Label{"\"Schritt zurück\" verbleibend: 3", 448, 304, 8, false, false, true, kBlack};
         game.Window.Timer1Enabled = true;
     }
 
@@ -94,17 +96,18 @@ inline std::string Snapshot(const Game& g)
     s << "\ncursors";
     for (int r = 1; r <= 6; ++r) s << ' ' << g.RunePoolNext[static_cast<std::size_t>(r)];
     s << ' ' << g.NeutralPoolNext << ' ' << g.MarkPoolNext << ' ' << g.OverlayPoolNext;
-    s << "\nplay " << g.CurrentCell << ' ' << g.NeutralCount << ' ' << g.GameActive << ' ' << g.GameOver << ' '
-      << g.UnsavedChanges << ' ' << g.ClockMinutes << ':' << g.ClockSeconds;
+    s << "\nplay " << g.CurrentCell << ' ' << g.NeutralCount << ' ' << g.GameActive << ' ' << g.GameOver
+      << ' ' << g.UnsavedChanges << ' ' << g.ClockMinutes << ':' << g.ClockSeconds;
     s << "\nundo " << g.UndoValue << ' ' << g.UndoCell << ' ' << g.UndoArmed << ' ' << g.UndoRemaining;
     s << "\npictures";
     for (std::size_t p = 1; p < g.Window.Images.size(); ++p) {
         const Picture& i = g.Window.Images[p];
         if (i.Visible) s << ' ' << p << '@' << i.Left << ',' << i.Top;
     }
-    s << "\nwindow [" << g.Window.Label1.Caption << "] " << g.Window.Label1.Left << ' ' << g.Window.Label1.Italic
-      << " [" << g.Window.Label11.Caption << "] " << g.Window.Label11.Visible << " [" << g.Window.Button3.Caption
-      << "] " << g.Window.Button3.Visible << ' ' << g.Window.Timer1Enabled << ' ' << g.Form3.EntryVisible;
+    s << "\nwindow [" << g.Window.Label1.Caption << "] " << g.Window.Label1.Left << ' '
+      << g.Window.Label1.Italic << " [" << g.Window.Label11.Caption << "] " << g.Window.Label11.Visible
+      << " [" << g.Window.Button3.Caption << "] " << g.Window.Button3.Visible << ' ' << g.Window.Timer1Enabled
+      << ' ' << g.Form3.EntryVisible;
     return s.str();
 }
 

@@ -17,8 +17,8 @@ using testing_support::SolvedValue;
 struct UndoCase {
     const char* name;
     std::function<void(Game&)> place;  // fills cell 1
-    int kind;                           // the pool the placement drew on
-    int picture;                        // the picture it took
+    int kind;                          // the pool the placement drew on
+    int picture;                       // the picture it took
 };
 
 // Cell 14 holds rune 3, so rune 3 in cell 1 is converted.
@@ -28,7 +28,10 @@ const UndoCase kUndoCases[] = {
     {"NeutralFromPalette", [](Game& g) { g.Image44Click(); }, Neutral, 84},
 };
 
-void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UndoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UndoTable : public ::testing::TestWithParam<UndoCase> {};
 
@@ -51,7 +54,8 @@ TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
     EXPECT_EQ(g.CurrentCell, 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
     EXPECT_FALSE(t.Image(c.picture).Visible);
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.RunePoolNext[static_cast<std::size_t>(r)], r == 3 ? 61 : 42 + 6 * r);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(g.RunePoolNext[static_cast<std::size_t>(r)], r == 3 ? 61 : 42 + 6 * r);
     EXPECT_EQ(g.NeutralPoolNext, 84);
     EXPECT_EQ(g.NeutralCount, 0);
     for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
