@@ -14,12 +14,24 @@ std::string FormatClock(int32_t minutes, int32_t seconds)
     return text;
 }
 
+namespace {
+
+// A loaded game may bring any counters; at the end of their range they wrap
+// around instead of overflowing.
+int32_t NextCount(int32_t count)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(count) + 1u);
+}
+
+}  // namespace
+
 void Game::Timer1Timer()
 {
     Window.Label1.Caption = FormatClock(ClockMinutes, ClockSeconds);
-    if (++ClockSeconds == 60) {
+    ClockSeconds = NextCount(ClockSeconds);
+    if (ClockSeconds == 60) {
         ClockSeconds = 0;
-        ++ClockMinutes;
+        ClockMinutes = NextCount(ClockMinutes);
     }
 }
 
