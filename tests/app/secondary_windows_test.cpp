@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/picture_control.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
@@ -153,6 +154,15 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     EXPECT_TRUE(preselected);
     EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
     EXPECT_FALSE(dialog->isVisible());
+    // The confirmation started a "Klassisch" game, and the window shows it.
+    EXPECT_EQ(form.game().Difficulty, 2);
+    auto* steps = form.findChild<QLabel*>("Label11");
+    EXPECT_TRUE(steps->isVisible());
+    EXPECT_EQ(steps->text(), "\"Schritt zurück\" verbleibend: 3");
+    EXPECT_TRUE(form.findChild<QPushButton*>("Button3")->isVisible());
+    EXPECT_TRUE(form.Picture(kMystery)->isVisible());
+    EXPECT_TRUE(form.Picture(kMarker)->isVisible());
+    EXPECT_TRUE(form.findChild<QTimer*>("Timer1")->isActive());
 
     // The close box stores nothing; the choice of the last game stays.
     WhenModalOpens([&](QWidget* modal) {
@@ -163,6 +173,16 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
     EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
+    EXPECT_EQ(form.game().Difficulty, 2);
+}
+
+TEST_F(SecondaryWindowsTest, NeuesSpielActsAsTheStartButton)
+{
+    form.findChild<QAction*>("NeuesSpiel1")->trigger();
+    EXPECT_EQ(dialogs.newGameDialogs, 1);
+    EXPECT_TRUE(form.game().GameActive);
+    form.findChild<QPushButton*>("Button1")->click();
+    EXPECT_EQ(dialogs.newGameDialogs, 2);
 }
 
 }  // namespace
