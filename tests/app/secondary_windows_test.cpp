@@ -42,6 +42,13 @@ void ExpectToolWindow(QDialog* window, const QString& caption, QSize size)
     EXPECT_EQ(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool) << caption.toStdString();
     EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const int needed = qobject_cast<QRadioButton*>(button)
+                               ? button->sizeHint().width()
+                               : button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        EXPECT_GE(button->width(), needed) << button->text().toStdString() << " is clipped";
+        EXPECT_LE(button->geometry().right(), size.width() - 1) << button->text().toStdString();
+    }
     for (QLabel* label : window->findChildren<QLabel*>()) {
         EXPECT_LE(label->geometry().right(), size.width() - 1)
             << caption.toStdString() << ": " << label->text().toStdString() << " is clipped";
