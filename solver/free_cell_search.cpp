@@ -19,7 +19,12 @@ public:
     {
         for (int n = 1; n <= kCellCount; ++n) {
             const int32_t v = board[n].Value;
-            if (v >= 1 && v <= 6) Toggle(Units(n), uint32_t{1} << v);
+            if (v < 1 || v > 6) continue;
+            // Given runes may repeat in a unit (a damaged saved game): set, not toggle.
+            const Slots u = Units(n);
+            masks_[u.row] |= uint32_t{1} << v;
+            masks_[u.column] |= uint32_t{1} << v;
+            masks_[u.box] |= uint32_t{1} << v;
         }
         for (int p = 0; p < list.N; ++p) units_[static_cast<std::size_t>(p)] = Units(list.CellNo[static_cast<std::size_t>(p)]);
     }
