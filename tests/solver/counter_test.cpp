@@ -51,7 +51,7 @@ const CountCase kCases[] = {
     // its row, and counting goes on from 8.
     {"6 after an earlier completion, 7 meets a neutral", {5, 36}, {11, 26, 31}, {}, 10000,
      "10000< Lösungswege offen", 0},
-    {"a dead cell behind forced ones", {5, 20, 36}, {}, {{24, 5}}, 0, "0 Lösungswege offen", 1},
+    {"a dead cell behind forced ones", {5, 20, 36}, {}, {{12, 5}}, 0, "0 Lösungswege offen", 1},
     {"a dead first cell", {1, 2, 36}, {}, {{3, 1}}, 0, "0 Lösungswege offen", 1},
     {"no free cell", {}, {}, {}, 1, "1 Lösungswege offen", -1},
 };
