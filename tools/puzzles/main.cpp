@@ -1,0 +1,148 @@
+// quarvelo-puzzles: the game's solution counter and generator on the command
+// line, for puzzles in bulk and for checking the counter from outside.
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/game.h"
+#include "play/random.h"
+
+namespace {
+
+using quarvelo::Game;
+
+constexpr const char* kUsage =
+    "usage: quarvelo-puzzles count\n"
+    "           reads boards from standard input, one per line: 36 values 0..8\n"
+    "           in cell order; prints the verdict and the solution count\n"
+    "       quarvelo-puzzles generate --difficulty D --count N [--seed S]\n"
+    "           prints N puzzles of difficulty D (1, 2 or 3): 36 cell values,\n"
+    "           the solution count, the mystery cell and the attempts\n";
+
+// The tool asks nothing: the searches and the generator never open a dialog.
+class NoDialogs : public quarvelo::Dialogs {
+public:
+    void ShowMessage(const std::string&, const std::string&, quarvelo::MessageIcon) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
+    void ShowNewGameDialog() override {}
+    void ShowHighScoreModal() override {}
+    quarvelo::LocalDateTime Now() override { return {}; }
+};
+
+int Usage()
+{
+    std::cerr << kUsage;
+    return 2;
+}
+
+// A whole number of decimal digits only, at most `high`.
+std::optional<uint64_t> ParseNumber(std::string_view text, uint64_t high)
+{
+    if (text.empty() || text.size() > 20) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
+        if (digit > high || value > (high - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// The 36 values of one line, or the reason it is not a board.
+std::optional<std::string> ParseBoard(std::string_view line, std::array<int32_t, 36>& values)
+{
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::size_t found = 0;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+        const std::string_view token = line.substr(i, end - i);
+        const std::optional<uint64_t> v = ParseNumber(token, 8);
+        if (!v) return "\"" + std::string(token) + "\" is not a cell value from 0 to 8";
+        if (found == 36) return std::string("more than 36 values");
+        values[found++] = static_cast<int32_t>(*v);
+        i = end;
+    }
+    if (found != 36) return "36 values expected, found " + std::to_string(found);
+    return std::nullopt;
+}
+
+int Count()
+{
+    quarvelo::SeededRandom random(1);  // the searches draw nothing
+    NoDialogs dialogs;
+    bool anyBad = false;
+    std::string line;
+    std::array<int32_t, 36> values{};
+    for (long lineNo = 1; std::getline(std::cin, line); ++lineNo) {
+        if (const auto error = ParseBoard(line, values)) {
+            std::cerr << "quarvelo-puzzles: line " << lineNo << ": " << *error << '\n';
+            anyBad = true;
+            continue;
+        }
+        Game game(random, dialogs);
+        for (int n = 1; n <= 36; ++n) game.board[n].Value = values[static_cast<std::size_t>(n - 1)];
+        game.Button4Click();
+        const std::string verdict = game.Window.Label10.Caption;
+        game.Button5Click();
+        std::cout << verdict << ' ' << game.SolutionCount << '\n';
+    }
+    return anyBad ? 1 : 0;
+}
+
+int Generate(const std::vector<std::string_view>& args)
+{
+    std::optional<uint64_t> difficulty, count, seed;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) return Usage();
+        std::optional<uint64_t>* target = args[i] == "--difficulty" ? &difficulty
+                                          : args[i] == "--count"    ? &count
+                                          : args[i] == "--seed"     ? &seed
+                                                                    : nullptr;
+        if (target == nullptr || target->has_value()) return Usage();
+        const uint64_t high = target == &difficulty ? 3 : target == &count ? 1'000'000'000 : UINT64_MAX;
+        *target = ParseNumber(args[i + 1], high);
+        if (!target->has_value()) return Usage();
+    }
+    if (!difficulty || *difficulty < 1 || !count) return Usage();
+
+    quarvelo::SeededRandom random(seed ? *seed : quarvelo::SeededRandom::SeedFromTime());
+    NoDialogs dialogs;
+    Game game(random, dialogs);
+    game.Difficulty = static_cast<int32_t>(*difficulty);
+    for (uint64_t i = 0; i < *count; ++i) {
+        game.Button6Click();
+        for (int n = 1; n <= 36; ++n) std::cout << game.board[n].Value << ' ';
+        std::cout << game.SolutionCount << ' ' << game.MysteryCell << ' ' << game.GeneratorAttempts << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "count") return Count();
+    if (!args.empty() && args[0] == "generate") return Generate({args.begin() + 1, args.end()});
+    return Usage();
+}
