@@ -30,7 +30,7 @@ inline void Click(QWidget* widget)
 
 // Runs `inside` once a modal window is open (from within its event loop);
 // the test fails, and every modal window is closed, when none opens in time.
-inline void WhenModalOpens(std::function<void(QWidget*)> inside)
+inline void WhenModalOpens(const std::function<void(QWidget*)>& inside)
 {
     auto* poll = new QTimer;
     auto* clock = new QElapsedTimer;
