@@ -289,7 +289,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
 {
     std::filesystem::create_directory(folder / "ordner.ini");
     const auto valid = EncodeSavedGame(ValidRecords(15));
-    const auto withRecords = [](std::function<void(SavedGameRecords&)> change) {
+    const auto withRecords = [](const std::function<void(SavedGameRecords&)>& change) {
         SavedGameRecords r = ValidRecords(15);
         change(r);
         return EncodeSavedGame(r);

@@ -1,0 +1,189 @@
+// Arbitrary bytes as the file chosen in the load command's dialog, loaded
+// into a game in progress.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "play/game.h"
+#include "storage/saved_game_format.h"
+#include "support/board_invariants.h"
+#include "support/scripted_ports.h"
+
+namespace {
+
+using namespace quarvelo;
+using quarvelo::fuzzing::Describe;
+using quarvelo::fuzzing::FirstDifference;
+using quarvelo::fuzzing::ReadFile;
+using quarvelo::fuzzing::ScratchFolder;
+using quarvelo::fuzzing::WriteFile;
+using quarvelo::testing_support::FindPoolFault;
+using quarvelo::testing_support::ScriptedDialogs;
+using quarvelo::testing_support::ScriptedRandom;
+using quarvelo::testing_support::StandsOn;
+
+ScriptedRandom random;
+ScriptedDialogs dialogs;
+
+bool Fits(const Game& game, int cell, int rune)
+{
+    for (int other = 1; other <= kCellCount; ++other) {
+        const bool shareUnit =
+            RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
+        if (other != cell && shareUnit && game.board[other].Value == rune) return false;
+    }
+    return true;
+}
+
+// A game in progress that a load must either replace or leave alone in every
+// detail: a new puzzle's givens, placed runes and neutral elements, the marks
+// and overlays of a conflict, an armed undo, a clock that has ticked.
+const Game& GameInProgress()
+{
+    static const Game game = [] {
+        Game g(random, dialogs);
+        g.ProgramDirectory = ScratchFolder();
+        g.LastSaveName = "vorher";
+        g.GameActive = true;
+        g.Difficulty = 2;
+        g.UndoRemaining = 3;
+        g.UnsavedChanges = true;
+        g.Window.Button3.Visible = true;
+        g.Window.Label11.Visible = true;
+        g.Window.Label11.Caption = "\"Schritt zurück\" verbleibend: 3";
+        // The six clues of a puzzle and the mysterious element, as the
+        // generator leaves them: the mystery cell shows only Image113.
+        for (const auto& [cell, rune] : {std::pair{1, 1}, {7, 2}, {13, 3}, {19, 4}, {25, 5}, {31, 6}}) {
+            g.board[cell].Value = rune;
+            g.TakePiecePicture(rune, cell);
+        }
+        g.board[6].Value = 6;
+        g.MysteryCell = 6;
+        g.PlacePicture(kMystery, 6);
+        g.CollectFreeCells();
+        g.PickNextCell();
+        g.Window.Timer1Enabled = true;
+        g.ClockSeconds = 1;
+        for (int tick = 0; tick < 75; ++tick) g.Timer1Timer();
+
+        // A rune that fits, a neutral element, then a rune that conflicts.
+        for (int k = 1; k <= 6; ++k) {
+            if (!Fits(g, g.CurrentCell, k)) continue;
+            g.PlaceRune(k);
+            break;
+        }
+        g.Image44Click();
+        for (int k = 1; k <= 6; ++k) {
+            if (Fits(g, g.CurrentCell, k)) continue;
+            g.PlaceRune(k);
+            break;
+        }
+        FUZZ_REQUIRE(g.OverlayPoolNext > kFirstOverlay && g.UndoArmed, "the set-up shows no conflict");
+        return g;
+    }();
+    return game;
+}
+
+struct FileRecord {
+    int32_t Value, Seconds, Minutes, Mystery;
+};
+
+FileRecord RecordOf(const uint8_t* data, int n)
+{
+    const uint8_t* at = data + kSavedGameRecordSize * static_cast<std::size_t>(n - 1);
+    return {GetInt32(at), GetInt32(at + 4), GetInt32(at + 8), GetInt32(at + 12)};
+}
+
+// The board, pictures and flags that an accepted file must leave.
+void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
+{
+    FUZZ_REQUIRE(size >= kSavedGameSize, "a file of " + std::to_string(size) + " bytes was accepted");
+    int lastCurrent = 0;
+    for (int n = 1; n <= kCellCount; ++n) {
+        const int32_t v = RecordOf(data, n).Value;
+        const int32_t expected = v >= 1 && v <= Current ? v : Empty;
+        FUZZ_REQUIRE(game.board[n].Value == expected, "cell " + std::to_string(n) + " holds " +
+                                                          std::to_string(game.board[n].Value) +
+                                                          ", the file " + std::to_string(v));
+        if (v == Current) lastCurrent = n;
+    }
+    const FileRecord first = RecordOf(data, 1);
+    FUZZ_REQUIRE(game.MysteryCell == first.Mystery && first.Mystery >= 1 && first.Mystery <= kCellCount,
+                 "mystery cell " + std::to_string(game.MysteryCell));
+    FUZZ_REQUIRE(game.ClockSeconds == first.Seconds && game.ClockMinutes == first.Minutes, "clock not taken");
+
+    // Every piece has its own picture, the mystery cell's rune included.
+    const std::string fault = FindPoolFault(game, false);
+    FUZZ_REQUIRE(fault.empty(), fault);
+    if (lastCurrent != 0) {
+        FUZZ_REQUIRE(game.CurrentCell == lastCurrent && StandsOn(game, kMarker, lastCurrent),
+                     "current position not on the last cell marked current");
+    }
+    for (int p = kFirstMark; p <= kLastMark; ++p)
+        FUZZ_REQUIRE(!game.Window.Images[static_cast<std::size_t>(p)].Visible, "a red mark stays");
+    for (int n = 1; n <= kCellCount; ++n)
+        FUZZ_REQUIRE(!game.Window.Images[static_cast<std::size_t>(OverlayOf(n))].Visible, "an overlay stays");
+    FUZZ_REQUIRE(!game.UndoArmed && game.Window.Button3.Caption == "| | | | |",
+                 "the old placement can be undone");
+
+    const int occupied = CountOccupied(game.board);
+    if (occupied == 0) {
+        FUZZ_REQUIRE(!game.GameActive && game.GameOver && !game.Window.Timer1Enabled,
+                     "an empty board is in play");
+    } else {
+        FUZZ_REQUIRE(game.GameActive && !game.GameOver, "the loaded game is not in play");
+        FUZZ_REQUIRE(game.Window.Timer1Enabled == (occupied < kCellCount), "clock state after loading");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::filesystem::path file = ScratchFolder() / "Spiel.ini";
+    WriteFile(file, data, size);
+
+    Game game(GameInProgress());
+    const std::string before = Describe(game);
+    dialogs = ScriptedDialogs{};
+    dialogs.openName = file.string();
+    game.Spielladen1Click();
+
+    if (!dialogs.messages.empty()) {
+        // Refused: one message, and the game goes on exactly as it was.
+        FUZZ_REQUIRE(dialogs.messages.size() == 1 && dialogs.messages[0].caption == "Fehler",
+                     "refusal shown as " + dialogs.messages[0].caption);
+        FUZZ_REQUIRE(Describe(game) == before,
+                     "a refused file changed the game: " + FirstDifference(before, Describe(game)));
+        return 0;
+    }
+    RequireLoaded(game, data, size);
+    const std::string loaded = Describe(game);
+
+    // Saved again and loaded into the same game in progress, it gives the same state.
+    const int occupied = CountOccupied(game.board);
+    if (occupied >= 7 && occupied <= 35) {
+        const std::filesystem::path again = ScratchFolder() / "Wieder";
+        dialogs.saveName = again.string();
+        game.Spielspeichern1Click();
+        FUZZ_REQUIRE(dialogs.messages.size() == 1 && dialogs.messages[0].caption == "Spielstand angelegt",
+                     "saving the loaded game failed");
+        const std::vector<uint8_t> saved = ReadFile(again.string() + ".ini");
+        FUZZ_REQUIRE(saved.size() == kSavedGameSize, "saved " + std::to_string(saved.size()) + " bytes");
+
+        Game reloaded(GameInProgress());
+        dialogs.messages.clear();
+        dialogs.openName = again.string() + ".ini";
+        reloaded.Spielladen1Click();
+        FUZZ_REQUIRE(dialogs.messages.empty(), "a saved game was refused: " + dialogs.messages[0].text);
+        FUZZ_REQUIRE(Describe(reloaded) == loaded,
+                     "save and load differ: " + FirstDifference(loaded, Describe(reloaded)));
+    }
+
+    // The clock runs on from whatever the file said.
+    if (game.Window.Timer1Enabled)
+        for (int tick = 0; tick < 3; ++tick) game.Timer1Timer();
+    return 0;
+}
