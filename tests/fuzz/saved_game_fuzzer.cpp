@@ -2,7 +2,6 @@
 // into a game in progress.
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -46,26 +45,12 @@ const Game& GameInProgress()
         Game g(random, dialogs);
         g.ProgramDirectory = ScratchFolder();
         g.LastSaveName = "vorher";
-        g.GameActive = true;
-        g.Difficulty = 2;
-        g.UndoRemaining = 3;
-        g.UnsavedChanges = true;
-        g.Window.Button3.Visible = true;
-        g.Window.Label11.Visible = true;
-        g.Window.Label11.Caption = "\"Schritt zurück\" verbleibend: 3";
-        // The six clues of a puzzle and the mysterious element, as the
-        // generator leaves them: the mystery cell shows only Image113.
-        for (const auto& [cell, rune] : {std::pair{1, 1}, {7, 2}, {13, 3}, {19, 4}, {25, 5}, {31, 6}}) {
-            g.board[cell].Value = rune;
-            g.TakePiecePicture(rune, cell);
-        }
-        g.board[6].Value = 6;
-        g.MysteryCell = 6;
-        g.PlacePicture(kMystery, 6);
-        g.CollectFreeCells();
-        g.PickNextCell();
-        g.Window.Timer1Enabled = true;
-        g.ClockSeconds = 1;
+        dialogs.onNewGameDialog = [&g] {
+            g.Form4.SelectedRadio = 1;
+            g.ConfirmNewGame();
+        };
+        g.Button1Click();
+        dialogs.onNewGameDialog = nullptr;
         for (int tick = 0; tick < 75; ++tick) g.Timer1Timer();
 
         // A rune that fits, a neutral element, then a rune that conflicts.
