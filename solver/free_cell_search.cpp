@@ -27,6 +27,27 @@ public:
             masks_[u.box] |= uint32_t{1} << v;
         }
         for (int p = 0; p < list.N; ++p) units_[static_cast<std::size_t>(p)] = Units(list.CellNo[static_cast<std::size_t>(p)]);
+        for (int p = 0; p < list.N; ++p) {
+            const Slots& a = units_[static_cast<std::size_t>(p)];
+            for (int q = p + 1; q < list.N; ++q) {
+                const Slots& b = units_[static_cast<std::size_t>(q)];
+                if (a.row == b.row || a.column == b.column || a.box == b.box)
+                    laterPeers_[static_cast<std::size_t>(p)][laterPeerCount_[static_cast<std::size_t>(p)]++] =
+                        static_cast<uint8_t>(q);
+            }
+        }
+    }
+
+    // Whether every later entry that shares a unit with `pos` still has a
+    // rune left. A placement can only take runes from those entries, so when
+    // one runs dry no completion lies below it and the branch can be skipped
+    // without changing which completions come, or in what order.
+    bool LaterPeersKeepARune(int pos) const
+    {
+        const auto& peers = laterPeers_[static_cast<std::size_t>(pos)];
+        for (int i = 0; i < laterPeerCount_[static_cast<std::size_t>(pos)]; ++i)
+            if (Free(peers[static_cast<std::size_t>(i)]) == 0) return false;
+        return true;
     }
 
     uint32_t Free(int pos) const { return ~Used(pos) & kRuneBits; }
@@ -56,6 +77,9 @@ private:
 
     std::array<uint32_t, 18> masks_{};
     std::array<Slots, kCellCount> units_{};
+    // A cell shares a unit with at most 20 others.
+    std::array<std::array<uint8_t, 20>, kCellCount> laterPeers_{};
+    std::array<uint8_t, kCellCount> laterPeerCount_{};
 };
 
 // Whether a cell other than `cell` in its row, box or column holds `value`
@@ -123,6 +147,12 @@ CounterResult CountCompletions(const Board& board, int32_t enough)
     int pos = 0;
     if (last > 0) untried[0] = masks.Free(0);
     result.Checked = true;
+    for (int p = 0; p <= last; ++p) {
+        if (masks.Free(p) == 0) {
+            result.ConflictFlag = 1;  // exhaustion, as below
+            return result;
+        }
+    }
 
     for (;;) {
         if (pos == last) {
@@ -162,6 +192,10 @@ CounterResult CountCompletions(const Board& board, int32_t enough)
         untried[static_cast<std::size_t>(pos)] = options & (options - 1);
         placed[static_cast<std::size_t>(pos)] = bit;
         masks.Toggle(pos, bit);
+        if (!masks.LaterPeersKeepARune(pos)) {
+            masks.Toggle(pos, bit);
+            continue;
+        }
         if (++pos != last) untried[static_cast<std::size_t>(pos)] = masks.Free(pos);
     }
 
