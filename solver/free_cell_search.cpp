@@ -8,7 +8,10 @@ namespace {
 
 constexpr uint32_t kRuneBits = 0x7E;  // bit v for rune v = 1..6
 
-constexpr bool IsListed(int32_t value) { return value == Empty || value == Current; }
+constexpr bool IsListed(int32_t value)
+{
+    return value == Empty || value == Current;
+}
 
 // Runes standing in each row, column and box: indexes 0..5 rows, 6..11
 // columns, 12..17 boxes. A rune is only placed where none of its three units
@@ -26,7 +29,8 @@ public:
             masks_[u.column] |= uint32_t{1} << v;
             masks_[u.box] |= uint32_t{1} << v;
         }
-        for (int p = 0; p < list.N; ++p) units_[static_cast<std::size_t>(p)] = Units(list.CellNo[static_cast<std::size_t>(p)]);
+        for (int p = 0; p < list.N; ++p)
+            units_[static_cast<std::size_t>(p)] = Units(list.CellNo[static_cast<std::size_t>(p)]);
         for (int p = 0; p < list.N; ++p) {
             const Slots& a = units_[static_cast<std::size_t>(p)];
             for (int q = p + 1; q < list.N; ++q) {
@@ -87,7 +91,8 @@ private:
 bool UnitsHold(const Board& board, int cell, int64_t value)
 {
     for (int k = 1; k <= 6; ++k) {
-        for (const int m : {RowCell(RowOf(cell), k), BoxCell(BoxOf(cell), k), ColumnCell(ColumnOf(cell), k)}) {
+        for (const int m :
+             {RowCell(RowOf(cell), k), BoxCell(BoxOf(cell), k), ColumnCell(ColumnOf(cell), k)}) {
             const int32_t v = board[m].Value;
             if (m != cell && !IsListed(v) && v == value) return true;
         }
@@ -104,7 +109,8 @@ int32_t FlagAfterRunOut(const Board& board, int cell, int32_t count)
     if (count == kSolutionCap) return UnitsHold(board, cell, 7) ? 1 : 0;
     int64_t highest = 6;
     for (int k = 1; k <= 6; ++k) {
-        for (const int m : {RowCell(RowOf(cell), k), BoxCell(BoxOf(cell), k), ColumnCell(ColumnOf(cell), k)}) {
+        for (const int m :
+             {RowCell(RowOf(cell), k), BoxCell(BoxOf(cell), k), ColumnCell(ColumnOf(cell), k)}) {
             const int32_t v = board[m].Value;
             if (m != cell && !IsListed(v) && v > highest) highest = v;
         }

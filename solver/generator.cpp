@@ -10,7 +10,10 @@ namespace quarvelo {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ void ShowVerdict(MainWindowModel& window, bool completionFound)
 void ShowCount(MainWindowModel& window, int32_t count)
 {
     window.Panel2.Color = count == 0 ? kRed : kDarkGreen;
-    window.Panel2.Caption = std::to_string(count) + (count == kSolutionCap ? "< Lösungswege offen" : " Lösungswege offen");
+    window.Panel2.Caption =
+        std::to_string(count) + (count == kSolutionCap ? "< Lösungswege offen" : " Lösungswege offen");
 }
 
 void RestoreSearchedCells(Board& board, const SearchList& list)

@@ -19,7 +19,8 @@ using testing_support::SolverGame;
 // The solved grid with `open` cells freed (the first one current),
 // `neutral` cells turned neutral and `changed` cells given another rune.
 struct GridBoard : SolverGame {
-    GridBoard(std::vector<int> open, std::vector<int> neutral = {}, std::vector<std::pair<int, int32_t>> changed = {})
+    GridBoard(std::vector<int> open, std::vector<int> neutral = {},
+              std::vector<std::pair<int, int32_t>> changed = {})
     {
         for (int n = 1; n <= kCellCount; ++n) game.board[n].Value = GridValue(n);
         for (int n : neutral) game.board[n].Value = Neutral;
@@ -49,8 +50,13 @@ const CountCase kCases[] = {
     {"the first completion ends in 6", {5, 31}, {}, {}, 10000, "10000< Lösungswege offen", 0},
     // 36 takes 5, then 6; the 7 that follows meets the neutral element in
     // its row, and counting goes on from 8.
-    {"6 after an earlier completion, 7 meets a neutral", {5, 36}, {11, 26, 31}, {}, 10000,
-     "10000< Lösungswege offen", 0},
+    {"6 after an earlier completion, 7 meets a neutral",
+     {5, 36},
+     {11, 26, 31},
+     {},
+     10000,
+     "10000< Lösungswege offen",
+     0},
     {"a dead cell behind forced ones", {5, 20, 36}, {}, {{12, 5}}, 0, "0 Lösungswege offen", 1},
     {"a dead first cell", {1, 2, 36}, {}, {{3, 1}}, 0, "0 Lösungswege offen", 1},
     {"no free cell", {}, {}, {}, 1, "1 Lösungswege offen", -1},
@@ -142,8 +148,8 @@ TEST(SolutionCounter, Button7WritesItsPatternAndCountsAroundIt)
     SolverGame t;
     t.game.board[30].Value = Current;
     Game literal = t.game;
-    const std::vector<std::pair<int, int32_t>> pattern = {{1, 1},  {2, 2},  {3, 3},  {4, 4},  {5, 5},  {6, 6},
-                                                          {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 1}, {18, 2}};
+    const std::vector<std::pair<int, int32_t>> pattern = {
+        {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 1}, {18, 2}};
     for (auto [n, v] : pattern) literal.board[n].Value = v;
     reference::Button5Click(literal);
 

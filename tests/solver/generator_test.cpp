@@ -19,7 +19,8 @@ using testing_support::SolverGame;
 const std::vector<int> kKeepOrder = {5, 4, 3, 2, 1, 0};
 
 // Queues the rune-order draws, then the rest of one attempt's draws.
-void Queue(testing_support::ScriptedRandom& random, const std::vector<int>& order, const std::vector<int>& rest)
+void Queue(testing_support::ScriptedRandom& random, const std::vector<int>& order,
+           const std::vector<int>& rest)
 {
     random.draws.assign(order.begin(), order.end());
     random.draws.insert(random.draws.end(), rest.begin(), rest.end());
@@ -29,7 +30,8 @@ int ClueCell(const Game& g, int rune)
 {
     for (int n = 1; n <= kCellCount; ++n) {
         const Picture& p = g.Window.Images[static_cast<std::size_t>(FirstRunePicture(rune))];
-        if (g.board[n].Value == rune && n != g.MysteryCell && p.Left == g.board[n].Left && p.Top == g.board[n].Top)
+        if (g.board[n].Value == rune && n != g.MysteryCell && p.Left == g.board[n].Left &&
+            p.Top == g.board[n].Top)
             return n;
     }
     return 0;
@@ -55,7 +57,8 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
         grid[static_cast<std::size_t>(t.game.MysteryCell)] = t.game.board[t.game.MysteryCell].Value;
     }
     for (int k = 1; k <= 6; ++k)
-        for (int i = 1; i <= 6; ++i) EXPECT_EQ(grid[static_cast<std::size_t>(FullPattern[6 * (k - 1) + i])], k);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(grid[static_cast<std::size_t>(FullPattern[6 * (k - 1) + i])], k);
     const int row1[] = {1, 2, 3, 4, 5, 6};
     const int row4[] = {2, 1, 4, 3, 6, 5};
     for (int c = 1; c <= 6; ++c) {
@@ -104,7 +107,8 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         g.TakePiecePicture(2, 9);
         g.PlacePicture(kFirstMark, 3);
         g.MarkPoolNext = kFirstMark + 1;
-        g.Window.Label1 = Label{"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
+        g.Window.Label1 =
+            Label{"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
         g.Window.Button3 = Button{"| | | |", false};
         g.UndoArmed = true;
         g.UndoRemaining = 2;
@@ -140,13 +144,15 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         EXPECT_NE(ColumnOf(clue), ColumnOf(g.MysteryCell));
 
         for (int p = FirstRunePicture(1); p <= kMystery; ++p) {
-            const bool given = p == kMystery || (p <= LastRunePicture(6) && (p - FirstRunePicture(1)) % 6 == 0);
+            const bool given =
+                p == kMystery || (p <= LastRunePicture(6) && (p - FirstRunePicture(1)) % 6 == 0);
             EXPECT_EQ(g.Window.Images[static_cast<std::size_t>(p)].Visible, given) << p;
         }
         const Picture& mystery = g.Window.Images[kMystery];
         EXPECT_EQ(mystery.Left, g.board[g.MysteryCell].Left);
         EXPECT_EQ(mystery.Top, g.board[g.MysteryCell].Top);
-        for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.RunePoolNext[static_cast<std::size_t>(r)], FirstRunePicture(r) + 1);
+        for (int r = 1; r <= 6; ++r)
+            EXPECT_EQ(g.RunePoolNext[static_cast<std::size_t>(r)], FirstRunePicture(r) + 1);
         EXPECT_EQ(g.NeutralPoolNext, kFirstNeutral);
         EXPECT_FALSE(g.Window.Images[kFirstMark].Visible);
 
@@ -212,7 +218,7 @@ TEST(Generator, DifficultyBounds)
         int32_t difficulty, count;
         bool kept;
     };
-    const Case cases[] = {{1, 9999, false}, {1, 10000, true}, {2, 0, true},    {2, 10000, true},
+    const Case cases[] = {{1, 9999, false}, {1, 10000, true}, {2, 0, true},      {2, 10000, true},
                           {3, 500, true},   {3, 501, false},  {3, 10000, false}, {3, 1, true}};
     for (const Case& c : cases)
         EXPECT_EQ(MeetsDifficulty(c.difficulty, c.count), c.kept) << c.difficulty << ' ' << c.count;

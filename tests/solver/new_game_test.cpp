@@ -65,7 +65,9 @@ TEST(NewGame, DismissedDialogGeneratesNothingAndKeepsTheChoice)
     Game afterFirst = t.game;
 
     int preselected = 0;
-    t.dialogs.onNewGameDialog = [&] { preselected = t.game.Form4.SelectedRadio; };  // closed with the close box
+    t.dialogs.onNewGameDialog = [&] {
+        preselected = t.game.Form4.SelectedRadio;
+    };  // closed with the close box
     t.game.Button1Click();
 
     EXPECT_EQ(preselected, 3);

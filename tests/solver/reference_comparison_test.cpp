@@ -20,7 +20,10 @@ using testing_support::GridValue;
 using testing_support::Observe;
 using testing_support::SolverGame;
 
-int Draw(std::mt19937& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+int Draw(std::mt19937& rng, int n)
+{
+    return static_cast<int>(rng() % static_cast<unsigned>(n));
+}
 
 void PutCurrents(Game& g, std::mt19937& rng, int howMany)
 {
@@ -57,8 +60,10 @@ void OpenedGrid(Game& g, std::mt19937& rng)
     const int open = Draw(rng, 28);
     for (int n = 1; n <= kCellCount; ++n) {
         g.board[n].Value = rename[static_cast<std::size_t>(GridValue(n))];
-        if (Draw(rng, 36) < open) g.board[n].Value = Empty;
-        else if (Draw(rng, 12) == 0) g.board[n].Value = Neutral;
+        if (Draw(rng, 36) < open)
+            g.board[n].Value = Empty;
+        else if (Draw(rng, 12) == 0)
+            g.board[n].Value = Neutral;
     }
     PutCurrents(g, rng, Draw(rng, 3));
 }
@@ -76,7 +81,8 @@ void Sparse(Game& g, std::mt19937& rng)
 
 void Full(Game& g, std::mt19937& rng)
 {
-    for (int n = 1; n <= kCellCount; ++n) g.board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : GridValue(n);
+    for (int n = 1; n <= kCellCount; ++n)
+        g.board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : GridValue(n);
 }
 
 TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
@@ -121,16 +127,18 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
         const SearchList list = BuildSearchList(t.game.board);
         const bool firstEndsInSix =
             list.N > 0 && theirs[2].board[list.CellNo[static_cast<std::size_t>(list.N - 1)]].Value == 6;
-        ++seen[count == 0                ? "none"
-               : count == 1              ? "one"
-               : count < kSolutionCap    ? "several"
-               : firstEndsInSix          ? "cap, first completion ends in 6"
-                                         : "cap, later"];
+        ++seen[count == 0             ? "none"
+               : count == 1           ? "one"
+               : count < kSolutionCap ? "several"
+               : firstEndsInSix       ? "cap, first completion ends in 6"
+                                      : "cap, later"];
 
         // The generator's shortened count agrees wherever it gives an answer.
         const CounterResult cut = CountCompletions(t.game.board, kHardBound + 1);
-        if (cut.CutShort) EXPECT_GT(count, kHardBound) << i;
-        else EXPECT_EQ(cut.Count, count) << i;
+        if (cut.CutShort)
+            EXPECT_GT(count, kHardBound) << i;
+        else
+            EXPECT_EQ(cut.Count, count) << i;
     }
     for (const char* ending : {"none", "one", "several", "cap, first completion ends in 6", "cap, later"}) {
         EXPECT_GE(seen[ending], 10) << ending;

@@ -43,7 +43,8 @@ TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
             EXPECT_EQ(t.game.RunePoolNext[static_cast<std::size_t>(r)], LastRunePicture(r) + 1);
             for (int p = FirstRunePicture(r); p <= LastRunePicture(r); ++p) {
                 int cells = 0;
-                for (int n = 1; n <= kCellCount; ++n) cells += Covers(t.game, p, n) && t.game.board[n].Value == r;
+                for (int n = 1; n <= kCellCount; ++n)
+                    cells += Covers(t.game, p, n) && t.game.board[n].Value == r;
                 EXPECT_EQ(cells, 1) << "picture " << p;
             }
         }
@@ -68,7 +69,8 @@ TEST(SolveAndShow, NeutralElementsStayAndDecideTheEnd)
     };
     for (const Case& c : {Case{{9}, true}, Case{{9, 22}, false}}) {
         SolverGame t;
-        for (int n = 1; n <= kCellCount; ++n) t.game.board[n].Value = n % 3 == 0 ? GridValue(n) : int32_t{Empty};
+        for (int n = 1; n <= kCellCount; ++n)
+            t.game.board[n].Value = n % 3 == 0 ? GridValue(n) : int32_t{Empty};
         for (int n : c.neutral) {
             t.game.board[n].Value = Neutral;
             t.game.TakePiecePicture(Neutral, n);

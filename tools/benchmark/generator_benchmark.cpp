@@ -34,8 +34,14 @@ void* operator new(std::size_t size)
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -105,11 +111,23 @@ void GenerateHard(benchmark::State& state, Run& run)
     state.counters["attempts_mean"] = attempts / static_cast<double>(run.attempts.size());
 }
 
-void RealGenerator(Game& game) { game.Button6Click(); }
-void LiteralGenerator(Game& game) { quarvelo::reference::Button6Click(game); }
+void RealGenerator(Game& game)
+{
+    game.Button6Click();
+}
+void LiteralGenerator(Game& game)
+{
+    quarvelo::reference::Button6Click(game);
+}
 
-void BM_SchwerReal(benchmark::State& state) { GenerateHard<RealGenerator>(state, realRun); }
-void BM_SchwerLiteral(benchmark::State& state) { GenerateHard<LiteralGenerator>(state, literalRun); }
+void BM_SchwerReal(benchmark::State& state)
+{
+    GenerateHard<RealGenerator>(state, realRun);
+}
+void BM_SchwerLiteral(benchmark::State& state)
+{
+    GenerateHard<LiteralGenerator>(state, literalRun);
+}
 
 // The count and the first-completion search on fresh puzzles of every
 // difficulty: time per search and operator new calls per search.
@@ -148,8 +166,10 @@ int main(int argc, char** argv)
     // --generations=N: seeds per generator (a small number for a smoke run).
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--generations=", 14) == 0) generations = std::max(1L, std::atol(argv[i] + 14));
-        else rest.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--generations=", 14) == 0)
+            generations = std::max(1L, std::atol(argv[i] + 14));
+        else
+            rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
     benchmark::RegisterBenchmark("Schwer/real", BM_SchwerReal)

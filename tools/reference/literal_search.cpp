@@ -8,7 +8,10 @@ namespace quarvelo::reference {
 
 namespace {
 
-std::size_t At(int32_t i) { return static_cast<std::size_t>(i); }
+std::size_t At(int32_t i)
+{
+    return static_cast<std::size_t>(i);
+}
 
 void SetVerdict(Game& game, bool possible)
 {
