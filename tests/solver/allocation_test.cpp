@@ -13,6 +13,11 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+// g++ sees the inlined free() of a pointer from operator new and warns;
+// here both sides are ours and both use malloc/free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size)
 {
     ++allocations;
@@ -27,6 +32,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace quarvelo {
 namespace {
