@@ -44,7 +44,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
 
 void SetUpApplication(QApplication& app)
 {
-    QApplication::setApplicationName(QStringLiteral("Quarvelo"));
+    // Lower case like the program file: the user's data folder is named
+    // after it (~/.local/share/quarvelo), and the desktop links the window
+    // to its menu entry and icon by it.
+    QApplication::setApplicationName(QStringLiteral("quarvelo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quarvelo"));
     QApplication::setFont(PixelFont(11));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,8 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/accessible_names.h"
 #include "app/application.h"
 #include "app/artwork.h"
+#include "app/data_folder.h"
 #include "app/file_filter.h"
 #include "app/picture_control.h"
 #include "app/tform2.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr int kClientWidth = 670;
 constexpr int kClientHeight = 366;
-
-std::filesystem::path ExecutableDirectory()
-{
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-}
 
 // Message texts break lines with a line feed followed by a carriage return;
 // the carriage return would show as a stray sign.
@@ -97,6 +93,7 @@ TForm1::TForm1(const TForm1Ports& ports)
     CreatePictures(client);
     CreateControls(client);
     CreateMenu();
+    CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     timer1_.setParent(this);
@@ -104,7 +101,13 @@ TForm1::TForm1(const TForm1Ports& ports)
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] { Forward([this] { game_.Timer1Timer(); }); });
 
-    game_.ProgramDirectory = ports.programDirectory.empty() ? ExecutableDirectory() : ports.programDirectory;
+    if (ports.programDirectory.empty()) {
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        game_.ProgramDirectory = DataFolder(executableFolder, KeepsFilesBesideProgram(executableFolder));
+    } else {
+        game_.ProgramDirectory = ports.programDirectory;
+    }
+    spoken_.fill(-1);
     Mirror();
 
     // The secondary windows, in this order; the list reads "Score.dat" now.
@@ -141,7 +144,16 @@ void TForm1::CreatePictures(QWidget* client)
                 [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
     }
     connect(add(44), &PictureControl::clicked, this, [this] { Forward([this] { game_.Image44Click(); }); });
-    for (int number : {45, 164, 47, 46}) add(number);
+    for (int rune = 1; rune <= 7; ++rune) {
+        PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
+        picture->setAccessibleName(ContentName(rune));
+        picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(rune));
+    }
+    const std::pair<int, const char*> legend[] = {{45, "Aktuelle Position"},
+                                                  {164, "Unbesetzte Position"},
+                                                  {47, "Neutrales Element"},
+                                                  {46, "Geheimnisvolles Element"}};
+    for (const auto& [number, name] : legend) add(number)->setAccessibleName(QString::fromUtf8(name));
     for (int cell = 1; cell <= kCellCount; ++cell) {
         connect(add(OverlayOf(cell)), &PictureControl::clicked, this,
                 [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
@@ -209,28 +221,72 @@ void TForm1::CreateMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* start = bar->addMenu(QStringLiteral("Start"));
+    QMenu* start = bar->addMenu(QStringLiteral("&Start"));
     start->setObjectName(QStringLiteral("STart1"));
     start->menuAction()->setObjectName(QStringLiteral("STart1"));
 
-    auto item = [this](QWidget* owner, const char* name, const QString& caption, auto handler) {
+    auto item = [this](QWidget* owner, const char* name, const QString& caption,
+                       const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        // The keys also work while the rules window beside the game has
+        // the focus; a modal window still blocks them.
+        action->setShortcutContext(Qt::ApplicationShortcut);
         owner->addAction(action);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
     // "Neues Spiel" clicks the start button, so both behave alike.
-    item(start, "NeuesSpiel1", QStringLiteral("Neues Spiel"), [this] { button1_->click(); });
-    item(start, "Spielspeichern1", QStringLiteral("Spiel speichern"),
+    item(start, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), {Qt::CTRL | Qt::Key_N, Qt::Key_F2},
+         [this] { button1_->click(); });
+    item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
          [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
-    item(start, "Spielladen1", QStringLiteral("Spiel laden"),
+    item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O},
          [this] { Forward([this] { game_.Spielladen1Click(); }); });
-    item(start, "Ende1", QStringLiteral("Ende"), [this] { Ende1Click(); });
+    item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
-    item(bar, "Bestenliste1", QStringLiteral("Bestenliste"), [this] { Bestenliste1Click(); });
-    item(bar, "Hilfe1", QStringLiteral("Regeln"), [this] { Hilfe1Click(); });
-    item(bar, "Info1", QStringLiteral("Info"), [this] { Info1Click(); });
+    item(bar, "Bestenliste1", QStringLiteral("&Bestenliste"), {}, [this] { Bestenliste1Click(); });
+    item(bar, "Hilfe1", QStringLiteral("&Regeln"), {Qt::Key_F1}, [this] { Hilfe1Click(); });
+    item(bar, "Info1", QStringLiteral("&Info"), {}, [this] { Info1Click(); });
+}
+
+// Keys for play: each goes the way of the click it stands for, so every
+// rule and guard of that click applies.
+void TForm1::CreateKeys()
+{
+    auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    key("KeyUp", {Qt::Key_Up}, [this] { MoveByKey(Direction::Up); });
+    key("KeyDown", {Qt::Key_Down}, [this] { MoveByKey(Direction::Down); });
+    key("KeyLeft", {Qt::Key_Left}, [this] { MoveByKey(Direction::Left); });
+    key("KeyRight", {Qt::Key_Right}, [this] { MoveByKey(Direction::Right); });
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
+    for (int rune = 1; rune <= 6; ++rune) {
+        const QByteArray name = "KeyRune" + QByteArray::number(rune);
+        key(name.constData(), {digits[rune - 1]},
+            [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
+    }
+    key("KeyNeutral", {Qt::Key_7}, [this] { Forward([this] { game_.Image44Click(); }); });
+    key("KeyUndo", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, [this] { UndoByKey(); });
+}
+
+void TForm1::MoveByKey(Direction direction)
+{
+    const int cell = CellInDirection(game_.board, game_.CurrentCell, direction);
+    if (cell != 0) Forward([this, cell] { game_.TileClick(cell); });
+}
+
+void TForm1::UndoByKey()
+{
+    // A hidden undo button cannot be clicked.
+    if (game_.Window.Button3.Visible) Forward([this] { game_.Button3Click(); });
 }
 
 void TForm1::CentreOnScreen()
@@ -260,11 +316,57 @@ void TForm1::Mirror()
     const QString undoCaption = QString::fromStdString(model.Button3.Caption);
     if (button3_->text() != undoCaption) button3_->setText(undoCaption);
     button3_->setVisible(model.Button3.Visible);
+    UpdateAccessibleNames();
 
     if (model.Timer1Enabled && !timer1_.isActive())
         timer1_.start();
     else if (!model.Timer1Enabled && timer1_.isActive())
         timer1_.stop();
+}
+
+void TForm1::UpdateAccessibleNames()
+{
+    const MainWindowModel& model = game_.Window;
+    auto cellUnder = [&model](int number) {
+        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
+        return p.Visible ? CellAtPiecePosition(p.Left, p.Top) : 0;
+    };
+    auto say = [this](int number, int key, auto name) {
+        int& spoken = spoken_[static_cast<std::size_t>(number)];
+        if (spoken == key) return;
+        spoken = key;
+        pictures_[static_cast<std::size_t>(number)]->setAccessibleName(name());
+    };
+
+    std::array<bool, kCellCount + 1> marked{};
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark) {
+        const int cell = cellUnder(mark);
+        marked[static_cast<std::size_t>(cell)] = true;
+        say(mark, cell, [cell] { return PictureOnCellName(QStringLiteral("Markierung"), cell); });
+    }
+    const int mysteryCell = cellUnder(kMystery);
+    for (int cell = 1; cell <= kCellCount; ++cell) {
+        const int content = cell == mysteryCell ? kMysteryContent : game_.board[cell].Value;
+        const bool isMarked = marked[static_cast<std::size_t>(cell)];
+        const bool highlighted = model.Images[static_cast<std::size_t>(OverlayOf(cell))].Visible;
+        const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
+        const auto name = [=] { return TileName(cell, content, isMarked, highlighted); };
+        say(cell, key, name);
+        say(OverlayOf(cell), key, name);  // it acts as the tile beneath
+    }
+    for (int rune = 1; rune <= 6; ++rune)
+        for (int number = FirstRunePicture(rune); number <= LastRunePicture(rune); ++number) {
+            const int cell = cellUnder(number);
+            say(number, cell, [cell, rune] { return PieceName(cell, rune); });
+        }
+    for (int number = kFirstNeutral; number <= kLastNeutral; ++number) {
+        const int cell = cellUnder(number);
+        say(number, cell, [cell] { return PieceName(cell, Neutral); });
+    }
+    say(kMystery, mysteryCell, [mysteryCell] { return PieceName(mysteryCell, kMysteryContent); });
+    const int current = cellUnder(kMarker);
+    say(kMarker, current,
+        [current] { return PictureOnCellName(QStringLiteral("Aktuelle Position"), current); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

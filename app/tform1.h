@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "play/game.h"
+#include "play/keyboard.h"
 #include "play/ports.h"
 #include "play/window_model.h"
 
@@ -33,7 +34,7 @@ class TForm5;
 struct TForm1Ports {
     RandomSource* random = nullptr;          // null: seeded once from the time
     Dialogs* dialogs = nullptr;              // null: the main window's own dialogs
-    std::filesystem::path programDirectory;  // empty: the executable's folder
+    std::filesystem::path programDirectory;  // empty: chosen from the executable's folder
 };
 
 class TForm1 : public QMainWindow, public Dialogs {
@@ -69,6 +70,10 @@ private:
     void CreatePictures(QWidget* client);
     void CreateControls(QWidget* client);
     void CreateMenu();
+    void CreateKeys();
+    void MoveByKey(Direction direction);
+    void UndoByKey();
+    void UpdateAccessibleNames();
     void CentreOnScreen();
 
     // Runs a handler of the game, then shows its result.
@@ -88,6 +93,9 @@ private:
     Game game_;
 
     std::array<PictureControl*, kPictureCount + 1> pictures_{};
+    // What each picture's accessible name last said, as a small number, so
+    // the names are rebuilt only when it changes; -1 before the first time.
+    std::array<int, kPictureCount + 1> spoken_{};
     QLabel* label1_ = nullptr;
     QLabel* label10_ = nullptr;
     QLabel* label11_ = nullptr;

@@ -92,16 +92,17 @@ TEST_F(MainWindowTest, ClicksBeforeAGameChangeNothing)
 
 TEST_F(MainWindowTest, MenuHasTheStartSubmenuAndThreeCommandsOnTheBar)
 {
+    // Each caption with its keyboard accelerator; the & is not shown.
     QStringList bar;
     for (QAction* action : form.menuBar()->actions()) bar << action->text();
-    EXPECT_EQ(bar, QStringList({"Start", "Bestenliste", "Regeln", "Info"}));
+    EXPECT_EQ(bar, QStringList({"&Start", "&Bestenliste", "&Regeln", "&Info"}));
 
     auto* start = form.findChild<QMenu*>("STart1");
     ASSERT_NE(start, nullptr);
     QStringList items;
     for (QAction* action : start->actions()) items << action->objectName() + "=" + action->text();
-    EXPECT_EQ(items, QStringList({"NeuesSpiel1=Neues Spiel", "Spielspeichern1=Spiel speichern",
-                                  "Spielladen1=Spiel laden", "Ende1=Ende"}));
+    EXPECT_EQ(items, QStringList({"NeuesSpiel1=&Neues Spiel", "Spielspeichern1=Spiel &speichern",
+                                  "Spielladen1=Spiel &laden", "Ende1=&Ende"}));
     for (const char* name : {"Bestenliste1", "Hilfe1", "Info1"}) {
         auto* action = form.findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;

@@ -60,7 +60,7 @@ void ExpectToolWindow(QDialog* window, const QString& caption, QSize size)
 
 TEST_F(SecondaryWindowsTest, AllFourExistWithCaptionsAndSizes)
 {
-    ExpectToolWindow(form.Form2(), "Regeln und Hinweise", {400, 366});
+    ExpectToolWindow(form.Form2(), "Regeln und Hinweise", {400, 574});
     ExpectToolWindow(form.Form3(), "Bestenliste", {283, 263});
     ExpectToolWindow(form.Form4(), "Neues Spiel", {275, 191});
     ExpectToolWindow(form.Form5(), "Info", {282, 173});
@@ -69,11 +69,17 @@ TEST_F(SecondaryWindowsTest, AllFourExistWithCaptionsAndSizes)
                             static_cast<QWidget*>(form.Form4()), static_cast<QWidget*>(form.Form5())})
         EXPECT_FALSE(window->isVisible());
 
-    EXPECT_EQ(form.Form2()->findChildren<QLabel*>().size(), 14);
+    // The two sections of rules and hints, then the keys below them.
+    EXPECT_EQ(form.Form2()->findChildren<QLabel*>().size(), 14 + 8);
     auto* heading = form.Form2()->findChild<QLabel*>("Label12");
     EXPECT_EQ(heading->text(), "2.Hinweise zum Spiel");
     EXPECT_EQ(heading->pos(), QPoint(112, 208));
     EXPECT_TRUE(heading->font().bold());
+    EXPECT_EQ(form.Form2()->findChild<QLabel*>("Label8")->pos(), QPoint(35, 336));
+    auto* keys = form.Form2()->findChild<QLabel*>("Label15");
+    EXPECT_EQ(keys->text(), "3.Tastatur");
+    EXPECT_EQ(keys->font(), heading->font());
+    EXPECT_EQ(keys->y(), 368);
     EXPECT_EQ(form.Form2()->findChild<QLabel*>("Label4")->text(),
               "1.1 Die 6 farbigen Runen sind so zu platzieren, dass sie ");
     EXPECT_EQ(form.Form5()->findChild<QLabel*>("Label12")->text(), "Spielidee:");
