@@ -19,8 +19,8 @@ using testing_support::SolverGame;
 // The solved grid with `open` cells freed (the first one current),
 // `neutral` cells turned neutral and `changed` cells given another rune.
 struct GridBoard : SolverGame {
-    GridBoard(std::vector<int> open, std::vector<int> neutral = {},
-              std::vector<std::pair<int, int32_t>> changed = {})
+    GridBoard(const std::vector<int>& open, const std::vector<int>& neutral = {},
+              const std::vector<std::pair<int, int32_t>>& changed = {})
     {
         for (int n = 1; n <= kCellCount; ++n) game.board[n].Value = GridValue(n);
         for (int n : neutral) game.board[n].Value = Neutral;

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,7 @@ double ThreadSeconds()
 double Percentile(std::vector<double> v, double q)
 {
     std::sort(v.begin(), v.end());
-    const std::size_t i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    const auto i = static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)));
     return v[i];
 }
 
