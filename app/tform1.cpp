@@ -230,9 +230,6 @@ void TForm1::CreateMenu()
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
-        // The keys also work while the rules window beside the game has
-        // the focus; a modal window still blocks them.
-        action->setShortcutContext(Qt::ApplicationShortcut);
         owner->addAction(action);
         connect(action, &QAction::triggered, this, handler);
         return action;
@@ -252,14 +249,16 @@ void TForm1::CreateMenu()
 }
 
 // Keys for play: each goes the way of the click it stands for, so every
-// rule and guard of that click applies.
+// rule and guard of that click applies. Like the menu's keys they belong to
+// the main window: they also work while the rules window beside it has the
+// focus (Qt counts a tool window's keys to its parent), but not while a
+// menu or a modal window is open.
 void TForm1::CreateKeys()
 {
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
-        action->setShortcutContext(Qt::ApplicationShortcut);
         addAction(action);
         connect(action, &QAction::triggered, this, handler);
     };

@@ -62,7 +62,9 @@ TEST_F(KeyboardTest, MenuCommandsAnswerTheirKeysAndShowThem)
 
     Press(Qt::Key_F1);
     EXPECT_TRUE(form.Form2()->isVisible());
-    Press(Qt::Key_S, Qt::ControlModifier);  // no game yet: the save refuses
+    // The keys go on working while the rules window has the focus.
+    ShowActive(*form.Form2());
+    QTest::keyClick(form.Form2(), Qt::Key_S, Qt::ControlModifier);  // no game yet: the save refuses
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Speichern zur Zeit nicht möglich.");
     Press(Qt::Key_O, Qt::ControlModifier);
@@ -123,6 +125,21 @@ TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)
     Press(Qt::Key_Backspace);
     EXPECT_EQ(game.board[from].Value, Neutral);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 0");
+}
+
+TEST_F(KeyboardTest, AnOpenMenuKeepsItsKeys)
+{
+    Press(Qt::Key_F2);
+    const int current = form.game().CurrentCell;
+    auto* start = form.findChild<QMenu*>("STart1");
+    start->popup(form.mapToGlobal(QPoint(0, 0)));
+    ASSERT_EQ(QApplication::activePopupWidget(), start);
+    QTest::keyClick(start, Qt::Key_1);
+    QTest::keyClick(start, Qt::Key_Right);
+    EXPECT_EQ(form.game().board[current].Value, Current) << "no rune placed from an open menu";
+    start->close();
+    Press(Qt::Key_1);
+    EXPECT_NE(form.game().board[current].Value, Current);
 }
 
 // The real new-game dialog, confirmed with Enter, then digits and arrows
