@@ -45,3 +45,23 @@ public:
 };
 
 }  // namespace quarvelo
+
+namespace quarvelo {
+
+// For programs that run the rules without a window (the puzzle tool, the
+// benchmark): every question is declined and nothing is shown.
+class SilentDialogs : public Dialogs {
+public:
+    void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
+    void ShowNewGameDialog() override {}
+    void ShowHighScoreModal() override {}
+    LocalDateTime Now() override { return {}; }
+};
+
+}  // namespace quarvelo

@@ -48,20 +48,6 @@ namespace {
 
 using quarvelo::Game;
 
-class NoDialogs : public quarvelo::Dialogs {
-public:
-    void ShowMessage(const std::string&, const std::string&, quarvelo::MessageIcon) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
-    void ShowNewGameDialog() override {}
-    void ShowHighScoreModal() override {}
-    quarvelo::LocalDateTime Now() override { return {}; }
-};
-
 int64_t generations = 1000;  // seeds 1..generations, for both generators
 
 struct Run {
@@ -90,7 +76,7 @@ template <void (*Generate)(Game&)>
 void GenerateHard(benchmark::State& state, Run& run)
 {
     run = Run{};
-    NoDialogs dialogs;
+    quarvelo::SilentDialogs dialogs;
     uint64_t seed = 0;
     for (auto _ : state) {
         quarvelo::SeededRandom random(++seed);
@@ -134,7 +120,7 @@ void BM_SchwerLiteral(benchmark::State& state)
 // difficulty: time per search and operator new calls per search.
 void BM_SearchAllocations(benchmark::State& state)
 {
-    NoDialogs dialogs;
+    quarvelo::SilentDialogs dialogs;
     std::vector<quarvelo::Board> boards;
     for (int32_t d = 1; d <= 3; ++d) {
         for (uint64_t seed = 1; seed <= 20; ++seed) {

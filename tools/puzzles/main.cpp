@@ -23,21 +23,6 @@ constexpr const char* kUsage =
     "           prints N puzzles of difficulty D (1, 2 or 3): 36 cell values,\n"
     "           the solution count, the mystery cell and the attempts\n";
 
-// The tool asks nothing: the searches and the generator never open a dialog.
-class NoDialogs : public quarvelo::Dialogs {
-public:
-    void ShowMessage(const std::string&, const std::string&, quarvelo::MessageIcon) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
-    void ShowNewGameDialog() override {}
-    void ShowHighScoreModal() override {}
-    quarvelo::LocalDateTime Now() override { return {}; }
-};
-
 int Usage()
 {
     std::cerr << kUsage;
@@ -85,7 +70,7 @@ std::optional<std::string> ParseBoard(std::string_view line, std::array<int32_t,
 int Count()
 {
     quarvelo::SeededRandom random(1);  // the searches draw nothing
-    NoDialogs dialogs;
+    quarvelo::SilentDialogs dialogs;
     bool anyBad = false;
     std::string line;
     std::array<int32_t, 36> values{};
@@ -122,7 +107,7 @@ int Generate(const std::vector<std::string_view>& args)
     if (!difficulty || *difficulty < 1 || !count) return Usage();
 
     quarvelo::SeededRandom random(seed ? *seed : quarvelo::SeededRandom::SeedFromTime());
-    NoDialogs dialogs;
+    quarvelo::SilentDialogs dialogs;
     Game game(random, dialogs);
     game.Difficulty = static_cast<int32_t>(*difficulty);
     for (uint64_t i = 0; i < *count; ++i) {
