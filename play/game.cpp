@@ -14,6 +14,14 @@ void Game::PlacePicture(int picture, int cell)
 
 void Game::MoveMarker(int cell) { PlacePicture(kMarker, cell); }
 
+void Game::ArmUndo(int32_t value, int cell)
+{
+    UndoValue = value;
+    UndoCell = cell;
+    UndoArmed = true;
+    Window.Button3.Caption = "<<<<<";
+}
+
 bool Game::PoolHasPicture(int kind) const
 {
     if (kind == Neutral) return NeutralPoolNext >= kFirstNeutral && NeutralPoolNext <= kLastNeutral;

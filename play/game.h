@@ -79,6 +79,8 @@ public:
     void ResetPieces();
     void ClearMarks();
     void MoveMarker(int cell);
+    // Records the latest placement for the undo button.
+    void ArmUndo(int32_t value, int cell);
 
     // ---- play --------------------------------------------------------------
     void TileClick(int cell);  // Image1Click .. Image36Click and the overlays

@@ -36,10 +36,7 @@ void Game::PlaceRune(int k)
     if (NeutralCount == neutralsBefore) {
         TakePiecePicture(k, CurrentCell);
         PlacePicture(kFirstMark, CurrentCell);  // frames the latest placement
-        UndoValue = k;
-        UndoCell = CurrentCell;
-        UndoArmed = true;
-        Window.Button3.Caption = "<<<<<";
+        ArmUndo(k, CurrentCell);
     }
     CollectFreeCells();
     PickNextCell();
@@ -57,10 +54,7 @@ void Game::Image44Click()
     TakePiecePicture(Neutral, CurrentCell);
     PlacePicture(kFirstMark, CurrentCell);
     ++NeutralCount;
-    UndoValue = Neutral;
-    UndoCell = CurrentCell;
-    UndoArmed = true;
-    Window.Button3.Caption = "<<<<<";
+    ArmUndo(Neutral, CurrentCell);
     CollectFreeCells();
     PickNextCell();
     CheckGameEnd();

@@ -62,10 +62,7 @@ void Game::CheckPlacement(int n)
     TakePiecePicture(Neutral, n);
     mark(n);
     ++NeutralCount;
-    UndoValue = Neutral;
-    UndoCell = n;
-    UndoArmed = true;
-    Window.Button3.Caption = "<<<<<";
+    ArmUndo(Neutral, n);
 }
 
 }  // namespace quarvelo
