@@ -10,7 +10,9 @@ void Game::TileClick(int cell)
 
 void Game::SelectCell(int n)
 {
-    board[CurrentCell].Value = Empty;
+    // Only the current position is given up: after loading a file without
+    // one, CurrentCell may still name a cell that now holds a piece.
+    if (board[CurrentCell].Value == Current) board[CurrentCell].Value = Empty;
     CurrentCell = n;
     MoveMarker(n);
     board[n].Value = Current;

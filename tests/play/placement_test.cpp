@@ -251,3 +251,26 @@ TEST(PlacementGuards, FinishedBoardRevivedByADismissedStartDialogTakesNoPiece)
 
 }  // namespace
 }  // namespace quarvelo
+
+namespace quarvelo {
+namespace {
+
+// A saved game without a current position leaves CurrentCell naming a cell
+// that may hold a piece; moving the position must not empty that cell.
+TEST(Selection, MovingAwayNeverEmptiesACellThatHoldsAPiece)
+{
+    testing_support::PlayBoard t(testing_support::SolvedBoard({5, 9}), 5);
+    t.game.board[5].Value = Empty;  // no cell holds Current any more
+    t.game.CurrentCell = 1;         // ... but CurrentCell still names a rune
+    const int32_t rune = t.game.board[1].Value;
+    t.game.TileClick(9);
+    EXPECT_EQ(t.game.board[1].Value, rune);
+    EXPECT_EQ(t.game.board[9].Value, Current);
+    EXPECT_EQ(t.game.CurrentCell, 9);
+    t.game.TileClick(5);  // the ordinary move still gives up the old position
+    EXPECT_EQ(t.game.board[9].Value, Empty);
+    EXPECT_EQ(t.game.board[5].Value, Current);
+}
+
+}  // namespace
+}  // namespace quarvelo
