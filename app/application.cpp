@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "app/accessibility.h"
 #include "app/artwork.h"
 
 namespace quarvelo::ui {
@@ -61,6 +62,7 @@ void SetUpApplication(QApplication& app)
         delete translator;
 
     QApplication::setWindowIcon(QIcon(Artwork::Instance().Pixmap(PictureKind::Neutral)));
+    InstallAccessibility();
 }
 
 }  // namespace quarvelo::ui

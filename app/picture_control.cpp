@@ -35,3 +35,12 @@ void PictureControl::mouseReleaseEvent(QMouseEvent* event)
 }
 
 }  // namespace quarvelo::ui
+
+namespace quarvelo::ui {
+
+void PictureControl::Press()
+{
+    if (isVisible() && part_ == Part::Button) emit clicked();
+}
+
+}  // namespace quarvelo::ui

@@ -9,7 +9,17 @@ namespace quarvelo::ui {
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
+    // What a screen reader makes of the picture: a cell or palette entry
+    // that can be pressed, a named picture of the legend, or a decoration
+    // on a cell that the cell's own name already describes.
+    enum class Part { Button, Legend, Decoration };
+
     PictureControl(const QPixmap& pixmap, QWidget* parent);
+
+    Part AccessiblePart() const { return part_; }
+    void SetAccessiblePart(Part part) { part_ = part; }
+    // The press of assistive technology: a click, while the picture shows.
+    void Press();
 
 signals:
     void clicked();
@@ -22,6 +32,7 @@ protected:
 private:
     const QPixmap& pixmap_;
     bool pressed_ = false;
+    Part part_ = Part::Decoration;
 };
 
 }  // namespace quarvelo::ui

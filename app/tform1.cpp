@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
@@ -11,8 +12,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 #include "app/accessible_names.h"
+#include "app/announcer.h"
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
@@ -74,6 +77,29 @@ void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
     label->setVisible(model.Visible);
 }
 
+// The closing question: Escape and the close box dismiss it, and then the
+// window stays open with its game; only "Nein" closes without saving.
+class ClosingQuestion : public QMessageBox {
+public:
+    static constexpr int kDismissed = -1;
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            done(kDismissed);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->accept();
+        done(kDismissed);
+    }
+};
+
 }  // namespace
 
 TForm1::TForm1(const TForm1Ports& ports)
@@ -92,6 +118,7 @@ TForm1::TForm1(const TForm1Ports& ports)
     setCentralWidget(client);
     CreatePictures(client);
     CreateControls(client);
+    announcer_ = new Announcer(client);
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -134,26 +161,32 @@ void TForm1::CreatePictures(QWidget* client)
     // Creation order is drawing order: tiles, palette and legend, overlays,
     // the marker, rune pictures, neutral pictures, the mysterious element,
     // red marks on top.
+    // Pictures are decorations unless they act on their own: the cell's
+    // tile tells what lies on it.
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        connect(add(cell), &PictureControl::clicked, this,
+        PictureControl* tile = add(cell);
+        tile->SetAccessiblePart(PictureControl::Part::Button);
+        tile->setFocusPolicy(Qt::NoFocus);
+        connect(tile, &PictureControl::clicked, this,
                 [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
     }
-    const int palette[] = {37, 39, 40, 41, 42, 43};
-    for (int rune = 1; rune <= 6; ++rune) {
-        connect(add(palette[rune - 1]), &PictureControl::clicked, this,
-                [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
-    }
-    connect(add(44), &PictureControl::clicked, this, [this] { Forward([this] { game_.Image44Click(); }); });
-    for (int rune = 1; rune <= 7; ++rune) {
-        PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
-        picture->setAccessibleName(ContentName(rune));
-        picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(rune));
+    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
+    for (int piece = 1; piece <= 7; ++piece) {
+        PictureControl* picture = add(palette[piece - 1]);
+        picture->SetAccessiblePart(PictureControl::Part::Button);
+        picture->setAccessibleName(ContentName(piece));
+        picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(piece));
+        connect(picture, &PictureControl::clicked, this, [this, piece] { Place(piece); });
     }
     const std::pair<int, const char*> legend[] = {{45, "Aktuelle Position"},
                                                   {164, "Unbesetzte Position"},
                                                   {47, "Neutrales Element"},
                                                   {46, "Geheimnisvolles Element"}};
-    for (const auto& [number, name] : legend) add(number)->setAccessibleName(QString::fromUtf8(name));
+    for (const auto& [number, name] : legend) {
+        PictureControl* picture = add(number);
+        picture->SetAccessiblePart(PictureControl::Part::Legend);
+        picture->setAccessibleName(QString::fromUtf8(name));
+    }
     for (int cell = 1; cell <= kCellCount; ++cell) {
         connect(add(OverlayOf(cell)), &PictureControl::clicked, this,
                 [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
@@ -181,21 +214,27 @@ void TForm1::CreateControls(QWidget* client)
 
     button3_ = AddButton(client, "Button3", QString(), {8, 336, 73, 25});
     button3_->setToolTip(QStringLiteral("'Schritt zurück'"));
-    connect(button3_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button3Click(); }); });
+    button3_->setAccessibleName(QStringLiteral("Schritt zurück"));
+    connect(button3_, &QPushButton::clicked, this, [this] { Undo(); });
 
     label1_ = AddLabel(client, "Label1", QString(), 0, 0, font());
     label11_ = AddLabel(client, "Label11", QString(), 0, 0, font());
 
     // Never shown: the searches leave their verdicts here, and the
-    // generator, the checks and solve-and-show hang on these buttons.
-    label10_ = AddLabel(client, "Label10", QString(), 0, 0, font());
-    panel2_ = new QLabel(client);
+    // generator, the checks and solve-and-show hang on these buttons. They
+    // live in a window that is never opened, so no assistive technology
+    // finds them either: solve-and-show would fill the board and forge a
+    // best time.
+    auto* neverShown = new QWidget(this, Qt::Window);
+    neverShown->setObjectName(QStringLiteral("NeverShown"));
+    label10_ = AddLabel(neverShown, "Label10", QString(), 0, 0, font());
+    panel2_ = new QLabel(neverShown);
     panel2_->setObjectName(QStringLiteral("Panel2"));
     panel2_->setTextFormat(Qt::PlainText);
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel2_->setAlignment(Qt::AlignCenter);
     panel2_->resize(169, 25);
-    AddLabel(client, "Label9", QStringLiteral("Status:"), 440, 432, PixelFont(PointsToPixels(14)))->hide();
+    AddLabel(neverShown, "Label9", QStringLiteral("Status:"), 440, 432, PixelFont(PointsToPixels(14)))->hide();
     struct Hidden {
         const char* name;
         const char* caption;
@@ -209,11 +248,12 @@ void TForm1::CreateControls(QWidget* client)
         {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &Game::Button6Click},
     };
     for (const Hidden& h : hidden) {
-        QPushButton* button = AddButton(client, h.name, QString::fromUtf8(h.caption), h.geometry);
+        QPushButton* button = AddButton(neverShown, h.name, QString::fromUtf8(h.caption), h.geometry);
         button->hide();
         const auto handler = h.handler;
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Forward([this, handler] { (game_.*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, handler] {
+            if (button->isVisible()) Forward([this, handler] { (game_.*handler)(); });
+        });
     }
 }
 
@@ -240,7 +280,7 @@ void TForm1::CreateMenu()
     item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
          [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
     item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O},
-         [this] { Forward([this] { game_.Spielladen1Click(); }); });
+         [this] { Load(); });
     item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
     item(bar, "Bestenliste1", QStringLiteral("&Bestenliste"), {}, [this] { Bestenliste1Click(); });
@@ -269,10 +309,9 @@ void TForm1::CreateKeys()
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
     for (int rune = 1; rune <= 6; ++rune) {
         const QByteArray name = "KeyRune" + QByteArray::number(rune);
-        key(name.constData(), {digits[rune - 1]},
-            [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
+        key(name.constData(), {digits[rune - 1]}, [this, rune] { Place(rune); });
     }
-    key("KeyNeutral", {Qt::Key_7}, [this] { Forward([this] { game_.Image44Click(); }); });
+    key("KeyNeutral", {Qt::Key_7}, [this] { Place(7); });
     key("KeyUndo", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, [this] { UndoByKey(); });
 }
 
@@ -285,7 +324,66 @@ void TForm1::MoveByKey(Direction direction)
 void TForm1::UndoByKey()
 {
     // A hidden undo button cannot be clicked.
-    if (game_.Window.Button3.Visible) Forward([this] { game_.Button3Click(); });
+    if (game_.Window.Button3.Visible) Undo();
+}
+
+void TForm1::Place(int piece)
+{
+    placingPiece_ = piece;
+    beforePlacing_ = MomentOf(game_);
+    Forward([this, piece] {
+        if (piece == 7)
+            game_.Image44Click();
+        else
+            game_.PlaceRune(piece);
+    });
+    // A won game has told it already, before the list of best times opened.
+    if (placingPiece_ != 0) announcer_->Say(PlacementText(beforePlacing_, game_, piece));
+    placingPiece_ = 0;
+}
+
+void TForm1::Undo()
+{
+    const PlayMoment before = MomentOf(game_);
+    Forward([this] { game_.Button3Click(); });
+    announcer_->Say(UndoText(before, game_));
+}
+
+void TForm1::Load()
+{
+    const PlayMoment before = MomentOf(game_);
+    Forward([this] { game_.Spielladen1Click(); });
+    if (MomentOf(game_).Values != before.Values) {
+        readFocusAgain_ = true;
+        Mirror();
+        announcer_->Say(QStringLiteral("Spiel geladen"));
+    }
+}
+
+void TForm1::FollowCurrentPosition()
+{
+    int cell = 0;
+    for (int n = 1; n <= kCellCount; ++n)
+        if (game_.board[n].Value == Current && pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this)) cell = n;
+    const bool again = std::exchange(readFocusAgain_, false);
+    if (cell == focusCell_) {
+        PictureControl* tile = cell == 0 ? nullptr : pictures_[static_cast<std::size_t>(cell)];
+        if (again && tile != nullptr && tile->hasFocus()) {
+            // Screen readers do not read a name change on the focused object,
+            // but they do read the focus coming back.
+            centralWidget()->setFocus(Qt::OtherFocusReason);
+            QTimer::singleShot(50, tile, [tile] { tile->setFocus(Qt::OtherFocusReason); });
+        }
+        return;
+    }
+    // Only the current cell is in the tab order, so Tab leaves the board
+    // and comes back to where play goes on.
+    if (focusCell_ != 0) pictures_[static_cast<std::size_t>(focusCell_)]->setFocusPolicy(Qt::NoFocus);
+    focusCell_ = cell;
+    if (cell == 0) return;
+    PictureControl* tile = pictures_[static_cast<std::size_t>(cell)];
+    tile->setFocusPolicy(Qt::TabFocus);
+    tile->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::CentreOnScreen()
@@ -315,7 +413,9 @@ void TForm1::Mirror()
     const QString undoCaption = QString::fromStdString(model.Button3.Caption);
     if (button3_->text() != undoCaption) button3_->setText(undoCaption);
     button3_->setVisible(model.Button3.Visible);
+    button3_->setAccessibleDescription(QStringLiteral("%1 verbleibend").arg(game_.UndoRemaining));
     UpdateAccessibleNames();
+    FollowCurrentPosition();
 
     if (model.Timer1Enabled && !timer1_.isActive())
         timer1_.start();
@@ -330,42 +430,20 @@ void TForm1::UpdateAccessibleNames()
         const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
         return p.Visible ? CellAtPiecePosition(p.Left, p.Top) : 0;
     };
-    auto say = [this](int number, int key, auto name) {
-        int& spoken = spoken_[static_cast<std::size_t>(number)];
-        if (spoken == key) return;
-        spoken = key;
-        pictures_[static_cast<std::size_t>(number)]->setAccessibleName(name());
-    };
-
     std::array<bool, kCellCount + 1> marked{};
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark) {
-        const int cell = cellUnder(mark);
-        marked[static_cast<std::size_t>(cell)] = true;
-        say(mark, cell, [cell] { return PictureOnCellName(QStringLiteral("Markierung"), cell); });
-    }
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[static_cast<std::size_t>(cellUnder(mark))] = true;
     const int mysteryCell = cellUnder(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int content = cell == mysteryCell ? kMysteryContent : game_.board[cell].Value;
         const bool isMarked = marked[static_cast<std::size_t>(cell)];
         const bool highlighted = model.Images[static_cast<std::size_t>(OverlayOf(cell))].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
-        const auto name = [=] { return TileName(cell, content, isMarked, highlighted); };
-        say(cell, key, name);
-        say(OverlayOf(cell), key, name);  // it acts as the tile beneath
+        int& spoken = spoken_[static_cast<std::size_t>(cell)];
+        if (spoken == key) continue;
+        spoken = key;
+        pictures_[static_cast<std::size_t>(cell)]->setAccessibleName(
+            TileName(cell, content, isMarked, highlighted));
     }
-    for (int rune = 1; rune <= 6; ++rune)
-        for (int number = FirstRunePicture(rune); number <= LastRunePicture(rune); ++number) {
-            const int cell = cellUnder(number);
-            say(number, cell, [cell, rune] { return PieceName(cell, rune); });
-        }
-    for (int number = kFirstNeutral; number <= kLastNeutral; ++number) {
-        const int cell = cellUnder(number);
-        say(number, cell, [cell] { return PieceName(cell, Neutral); });
-    }
-    say(kMystery, mysteryCell, [mysteryCell] { return PieceName(mysteryCell, kMysteryContent); });
-    const int current = cellUnder(kMarker);
-    say(kMarker, current,
-        [current] { return PictureOnCellName(QStringLiteral("Aktuelle Position"), current); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -414,14 +492,16 @@ void TForm1::ShowMessage(const std::string& caption, const std::string& text, Me
     box.exec();
 }
 
-bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
+Answer TForm1::AskYesNo(const std::string& caption, const std::string& text)
 {
     Mirror();
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), DisplayText(text),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    ClosingQuestion box(QMessageBox::Warning, QString::fromStdString(caption), DisplayText(text),
+                        QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 namespace {
@@ -464,13 +544,20 @@ void TForm1::ShowNewGameDialog()
 {
     Mirror();
     form4_->Execute();
+    if (form4_->result() == QDialog::Accepted) {
+        readFocusAgain_ = true;
+        announcer_->Say(NewGameText(game_));
+    }
     Mirror();
 }
 
 void TForm1::ShowHighScoreModal()
 {
     Mirror();
-    form3_->Mirror();
+    const QString result = QString::fromStdString(game_.Window.Label1.Caption);
+    announcer_->Say(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_, placingPiece_) : result);
+    placingPiece_ = 0;
+    form3_->Mirror(result);
     form3_->ShowModal();
     Mirror();
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/outcome.h"
+
 #include "play/game.h"
 #include "play/keyboard.h"
 #include "play/ports.h"
@@ -24,6 +26,7 @@ class SeededRandom;
 
 namespace quarvelo::ui {
 
+class Announcer;
 class PictureControl;
 class TForm2;
 class TForm3;
@@ -55,7 +58,7 @@ public:
 
     // ---- Dialogs -------------------------------------------------------------
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    Answer AskYesNo(const std::string& caption, const std::string& text) override;
     std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                const std::string& proposed) override;
     std::optional<std::string> AskOpenFileName(const std::string& filter) override;
@@ -74,6 +77,13 @@ private:
     void MoveByKey(Direction direction);
     void UndoByKey();
     void UpdateAccessibleNames();
+    // A rune (1..6) or the neutral element (7) from the palette or a key.
+    void Place(int piece);
+    void Undo();
+    void Load();
+    // The keyboard focus stays on the current cell, so a screen reader
+    // reads where the game goes on.
+    void FollowCurrentPosition();
     void CentreOnScreen();
 
     // Runs a handler of the game, then shows its result.
@@ -93,9 +103,9 @@ private:
     Game game_;
 
     std::array<PictureControl*, kPictureCount + 1> pictures_{};
-    // What each picture's accessible name last said, as a small number, so
+    // What each tile's accessible name last said, as a small number, so
     // the names are rebuilt only when it changes; -1 before the first time.
-    std::array<int, kPictureCount + 1> spoken_{};
+    std::array<int, kCellCount + 1> spoken_{};
     QLabel* label1_ = nullptr;
     QLabel* label10_ = nullptr;
     QLabel* label11_ = nullptr;
@@ -103,6 +113,18 @@ private:
     QPushButton* button1_ = nullptr;
     QPushButton* button3_ = nullptr;
     QTimer timer1_;
+
+    // Tells screen readers what an action did.
+    Announcer* announcer_ = nullptr;
+    // The tile that holds the focus for the current position; 0 for none.
+    int focusCell_ = 0;
+    // The focused tile's name changed without a move (a new game, a loaded
+    // one): the focus is given again so that it is read.
+    bool readFocusAgain_ = false;
+    // The placement in progress, for the end of a won game, which opens the
+    // list of best times before the placement returns.
+    int placingPiece_ = 0;
+    PlayMoment beforePlacing_;
 
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;

@@ -51,6 +51,7 @@ TForm2::TForm2(QWidget* mainWindow)
                                  line.isHeading ? heading : text);
         if (line.left == 0) label->move((width() - label->width()) / 2, line.top);
     }
+    ReadWhenOpened();
 }
 
 }  // namespace quarvelo::ui

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/announcer.h"
 #include "app/application.h"
+#include "app/outcome.h"
 #include "play/game.h"
 
 namespace quarvelo::ui {
@@ -53,17 +55,21 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setFont(PixelFont(PointsToPixels(10)));
     edit1_->setGeometry(72, 224, 105, 24);
+    edit1_->setAccessibleName(QStringLiteral("Name"));
 
     button1_ = new QPushButton(QStringLiteral("eintragen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(176, 224, 73, 25);
     connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
 
+    announcer_ = new Announcer(this);
+    ReadWhenOpened();
+
     game_.HighScoreFormCreate();
     Mirror();
 }
 
-void TForm3::Mirror()
+void TForm3::Mirror(const QString& result)
 {
     const HighScoreWindowModel& model = game_.Form3;
     for (std::size_t k = 0; k < lines_.size(); ++k)
@@ -71,13 +77,20 @@ void TForm3::Mirror()
     panel1_->setVisible(model.EntryVisible);
     edit1_->setVisible(model.EntryVisible);
     button1_->setVisible(model.EntryVisible);
+    edit1_->setAccessibleDescription(result);
+    if (model.EntryVisible) edit1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm3::Button1Click()
 {
+    const auto before = game_.Form3.Lines;
     game_.Form3.Edit1 = edit1_->text().toStdString();
     game_.EnterHighScore();
     Mirror();
+    if (game_.Form3.EntryVisible) return;  // the list could not be written
+    // The entry controls are gone; the list itself takes the focus.
+    Reader()->ReadAloud();
+    announcer_->Say(RankText(before, game_.Form3.Lines));
 }
 
 }  // namespace quarvelo::ui

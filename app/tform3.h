@@ -16,6 +16,8 @@ class Game;
 
 namespace quarvelo::ui {
 
+class Announcer;
+
 class TForm3 : public ToolWindow {
     Q_OBJECT
 public:
@@ -24,7 +26,8 @@ public:
 
     // Shows the list lines and entry controls as the game's model has them.
     // The name field is the player's own: it keeps its text between entries.
-    void Mirror();
+    // `result` is what a screen reader hears with the name field.
+    void Mirror(const QString& result = {});
 
     void Button1Click();  // "eintragen"
 
@@ -34,6 +37,7 @@ private:
     QLabel* panel1_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QPushButton* button1_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 }  // namespace quarvelo::ui

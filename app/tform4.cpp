@@ -22,20 +22,23 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
     group->setGeometry(40, 56, 201, 89);
+    group->setAccessibleName(QStringLiteral("Schwierigkeitsgrad"));
 
     struct Radio {
         const char* name;
         const char* caption;
         QRect geometry;
+        const char* spoken;  // the caption without its columns of blanks and bars
     };
     const Radio radios[] = {
-        {"RadioButton1", "Einfach    | Lösungen > 10'000", {56, 72, 169, 17}},
-        {"RadioButton2", "Klassisch | Keine Vorgabe", {56, 96, 145, 17}},
-        {"RadioButton3", "Schwer    | Lösungen < 500", {56, 120, 153, 17}},
+        {"RadioButton1", "Einfach    | Lösungen > 10'000", {56, 72, 169, 17}, "Einfach, mehr als 10.000 Lösungen"},
+        {"RadioButton2", "Klassisch | Keine Vorgabe", {56, 96, 145, 17}, "Klassisch, keine Vorgabe"},
+        {"RadioButton3", "Schwer    | Lösungen < 500", {56, 120, 153, 17}, "Schwer, weniger als 500 Lösungen"},
     };
     for (std::size_t i = 0; i < radios_.size(); ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(radios[i].caption), this);
         radio->setObjectName(QString::fromLatin1(radios[i].name));
+        radio->setAccessibleName(QString::fromUtf8(radios[i].spoken));
         // The narrow stand-in font still runs a few pixels wider than the
         // original one; the captions must not be cut.
         const QRect place = radios[i].geometry;
@@ -54,7 +57,10 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
 void TForm4::Execute()
 {
     const int selected = game_.Form4.SelectedRadio;
-    radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)]->setChecked(true);
+    QRadioButton* radio = radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)];
+    radio->setChecked(true);
+    // Return confirms what the focus is on.
+    radio->setFocus(Qt::OtherFocusReason);
     ShowModal();
 }
 

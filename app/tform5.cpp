@@ -27,6 +27,7 @@ TForm5::TForm5(QWidget* mainWindow) : ToolWindow(QStringLiteral("Info"), {282, 1
         AddLabel(this, row.captionLabel, QString::fromUtf8(row.caption), 32, row.top, font);
         AddLabel(this, row.valueLabel, QString::fromUtf8(row.value), 120, row.top, font);
     }
+    ReadWhenOpened();
 }
 
 }  // namespace quarvelo::ui

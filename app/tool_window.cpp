@@ -1,11 +1,36 @@
 #include "app/tool_window.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/application.h"
 
 namespace quarvelo::ui {
+
+WindowReader::WindowReader(QWidget* window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("Reader"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    setGeometry(window->rect());
+    lower();
+}
+
+void WindowReader::ReadAloud()
+{
+    QList<QLabel*> labels;
+    for (QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->isVisibleTo(parentWidget()) && !label->text().trimmed().isEmpty()) labels.append(label);
+    std::stable_sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    QStringList parts;
+    for (const QLabel* label : labels) parts.append(label->text().simplified());
+    setAccessibleName(parts.join(QLatin1Char(' ')));
+    setFocus(Qt::OtherFocusReason);
+}
 
 ToolWindow::ToolWindow(const QString& caption, QSize clientSize, QWidget* mainWindow,
                        Qt::WindowFlags extraFlags)
@@ -16,6 +41,19 @@ ToolWindow::ToolWindow(const QString& caption, QSize clientSize, QWidget* mainWi
     setFixedSize(clientSize);
     setFont(PixelFont(11));
     setSizeGripEnabled(false);
+}
+
+void ToolWindow::ReadWhenOpened()
+{
+    if (reader_ == nullptr) reader_ = new WindowReader(this);
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QWidget* focus = focusWidget();
+    if (reader_ != nullptr && (focus == nullptr || focus == reader_ || !focus->isVisibleTo(this)))
+        reader_->ReadAloud();
 }
 
 void ToolWindow::ShowModeless()

@@ -7,6 +7,18 @@
 
 namespace quarvelo::ui {
 
+// The text of a window as one piece for screen readers: an invisible,
+// focusable cover over the window whose name is every shown label, top to
+// bottom, so the window is read whole when it opens. Screen readers skip
+// short labels when they read a window by themselves.
+class WindowReader : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowReader(QWidget* window);
+    // Reads the labels anew and takes the focus.
+    void ReadAloud();
+};
+
 class ToolWindow : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +31,15 @@ public:
     // Runs the window modally; returns when it is closed.
     void ShowModal();
 
+protected:
+    // Windows that only show text are read whole when they open.
+    void ReadWhenOpened();
+    WindowReader* Reader() const { return reader_; }
+    void showEvent(QShowEvent* event) override;
+
 private:
+    WindowReader* reader_ = nullptr;
+
     void CentreOverMainWindow();
 };
 

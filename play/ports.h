@@ -17,6 +17,9 @@ public:
 
 enum class MessageIcon { Information, Warning };
 
+// Cancel: the question was dismissed (Escape, the close box) without an answer.
+enum class Answer { Yes, No, Cancel };
+
 struct LocalDateTime {
     int Year = 2000;
     int Month = 1;
@@ -30,8 +33,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
-    // Yes/No question with a warning icon; true for Yes.
-    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    // Yes/No question with a warning icon.
+    virtual Answer AskYesNo(const std::string& caption, const std::string& text) = 0;
     // nullopt when cancelled. `proposed` is the name offered in the field.
     virtual std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                        const std::string& proposed) = 0;
@@ -53,7 +56,7 @@ namespace quarvelo {
 class SilentDialogs : public Dialogs {
 public:
     void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    Answer AskYesNo(const std::string&, const std::string&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
     {
         return std::nullopt;

@@ -157,10 +157,18 @@ void Game::Spielladen1Click()
 
 bool Game::FormCloseQuery()
 {
+    const bool clockWasRunning = Window.Timer1Enabled;
     Window.Timer1Enabled = false;
     if (!HasSavableGame(board) || !UnsavedChanges) return true;
-    if (!UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?"))
-        return true;
+    const Answer answer =
+        UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?");
+    if (answer == Answer::Cancel) {
+        // Dismissing the question must not throw the game away: it goes on
+        // as if the window had never been asked to close.
+        Window.Timer1Enabled = clockWasRunning;
+        return false;
+    }
+    if (answer == Answer::No) return true;
     if (const auto error = WriteSavedGame(*this, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
         ReportSaveFailure(UserDialogs(), *error);
         // The window stays open and the game goes on, so does its clock.

@@ -487,6 +487,30 @@ TEST_F(SavedGameTest, CloseQueryAsksOnlyForAnUnsavedGameInProgress)
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+TEST_F(SavedGameTest, ADismissedCloseQueryKeepsTheGameAndItsClock)
+{
+    for (const bool clockRunning : {true, false}) {
+        SCOPED_TRACE(clockRunning);
+        SetUpGame(game, 20);
+        const auto values = [this] {
+            std::vector<int32_t> v;
+            for (int n = 1; n <= kCellCount; ++n) v.push_back(game.board[n].Value);
+            return v;
+        };
+        const auto before = values();
+        game.Window.Timer1Enabled = clockRunning;
+        dialogs.dismiss = true;
+
+        EXPECT_FALSE(game.FormCloseQuery());
+        EXPECT_EQ(game.Window.Timer1Enabled, clockRunning);
+        EXPECT_TRUE(game.UnsavedChanges);
+        EXPECT_EQ(values(), before);
+    }
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
 TEST_F(SavedGameTest, CloseQueryYesSavesBesideTheProgramWhateverTheCurrentFolder)
 {
     TempFolder elsewhere;

@@ -45,6 +45,7 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> questions;
     bool answerYes = true;
+    bool dismiss = false;  // the question is closed without an answer
     std::optional<std::string> saveName;
     std::optional<std::string> openName;
     std::vector<std::string> saveProposals;
@@ -60,10 +61,11 @@ public:
     {
         messages.push_back({caption, text, icon});
     }
-    bool AskYesNo(const std::string& caption, const std::string& text) override
+    Answer AskYesNo(const std::string& caption, const std::string& text) override
     {
         questions.push_back(caption + "|" + text);
-        return answerYes;
+        if (dismiss) return Answer::Cancel;
+        return answerYes ? Answer::Yes : Answer::No;
     }
     std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& proposed) override
     {

@@ -1,0 +1,10 @@
+// How the game's own widgets appear to screen readers: the pictures get a
+// real role (a cell can be pressed and focused, a decoration stays silent),
+// and the announcer is a notification. Installed once the QApplication exists.
+#pragma once
+
+namespace quarvelo::ui {
+
+void InstallAccessibility();
+
+}  // namespace quarvelo::ui

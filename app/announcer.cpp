@@ -1,0 +1,32 @@
+#include "app/announcer.h"
+
+namespace quarvelo::ui {
+
+namespace {
+
+// Screen readers miss a notification that reappears at once; this gap was
+// heard reliably.
+constexpr int kReappearMilliseconds = 150;
+
+}  // namespace
+
+Announcer::Announcer(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setTextFormat(Qt::PlainText);
+    setGeometry(-10000, -10000, 1, 1);
+    hide();
+    delay_.setSingleShot(true);
+    delay_.setInterval(kReappearMilliseconds);
+    connect(&delay_, &QTimer::timeout, this, [this] { show(); });
+}
+
+void Announcer::Say(const QString& text)
+{
+    if (text.isEmpty()) return;
+    hide();
+    setText(text);
+    delay_.start();
+}
+
+}  // namespace quarvelo::ui
