@@ -1,7 +1,6 @@
 #include "app/accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QLabel>
 
 #include "app/announcer.h"
 #include "app/picture_control.h"
@@ -17,15 +16,8 @@ public:
 
     QAccessible::Role role() const override
     {
-        switch (Picture()->AccessiblePart()) {
-            case PictureControl::Part::Button:
-                return QAccessible::Button;
-            case PictureControl::Part::Legend:
-                return QAccessible::Graphic;
-            case PictureControl::Part::Decoration:
-                break;
-        }
-        return QAccessible::Graphic;
+        return Picture()->AccessiblePart() == PictureControl::Part::Button ? QAccessible::Button
+                                                                           : QAccessible::Graphic;
     }
 
     QString text(QAccessible::Text t) const override
@@ -61,13 +53,14 @@ private:
 
 class AccessibleAnnouncer : public QAccessibleWidget {
 public:
-    explicit AccessibleAnnouncer(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification)
+    explicit AccessibleAnnouncer(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return static_cast<Announcer*>(widget())->text();
+        if (t == QAccessible::Name) return static_cast<Announcer*>(widget())->Text();
         return QAccessibleWidget::text(t);
     }
 };

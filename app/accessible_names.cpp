@@ -36,16 +36,6 @@ QString TileName(int cell, int content, bool marked, bool highlighted)
     return name;
 }
 
-QString PieceName(int cell, int content)
-{
-    return cell == 0 ? ContentName(content) : PlaceName(cell) + QStringLiteral(": ") + ContentName(content);
-}
-
-QString PictureOnCellName(const QString& what, int cell)
-{
-    return cell == 0 ? what : what + QStringLiteral(": ") + PlaceName(cell);
-}
-
 int CellAtPiecePosition(int left, int top)
 {
     const int column = (left - LeftOf(1)) / 54 + 1;

@@ -17,14 +17,8 @@ QString ContentName(int content);
 // cell's internal number.
 QString PlaceName(int cell);
 
-// A tile, or the yellow overlay that stands in for it.
+// A tile: the place and all that lies on it.
 QString TileName(int cell, int content, bool marked, bool highlighted);
-
-// A piece picture on a cell (0: on none): the place, then the piece.
-QString PieceName(int cell, int content);
-
-// The marker or a red mark on a cell (0: on none): what it is, then the place.
-QString PictureOnCellName(const QString& what, int cell);
 
 // The cell whose piece position is (left, top); 0 for none.
 int CellAtPiecePosition(int left, int top);

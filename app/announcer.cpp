@@ -10,10 +10,9 @@ constexpr int kReappearMilliseconds = 150;
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QLabel(parent)
+Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Announcer"));
-    setTextFormat(Qt::PlainText);
     setGeometry(-10000, -10000, 1, 1);
     hide();
     delay_.setSingleShot(true);
@@ -25,7 +24,7 @@ void Announcer::Say(const QString& text)
 {
     if (text.isEmpty()) return;
     hide();
-    setText(text);
+    text_ = text;
     delay_.start();
 }
 

@@ -1,14 +1,14 @@
-// A notification for screen readers: an invisible label that is shown anew
-// with each text, which a screen reader speaks as it appears. It lies
-// outside its window, so nothing changes for the eye.
+// A notification for screen readers: an invisible widget that is shown anew
+// with each text, which a screen reader speaks as it appears. It paints
+// nothing and lies outside its window, so nothing changes for the eye.
 #pragma once
 
-#include <QLabel>
 #include <QTimer>
+#include <QWidget>
 
 namespace quarvelo::ui {
 
-class Announcer : public QLabel {
+class Announcer : public QWidget {
     Q_OBJECT
 public:
     explicit Announcer(QWidget* parent);
@@ -16,8 +16,10 @@ public:
     // Speaks `text` shortly after the call, so the focus move the same
     // action caused is heard first; a newer text replaces one not yet shown.
     void Say(const QString& text);
+    const QString& Text() const { return text_; }
 
 private:
+    QString text_;
     QTimer delay_;
 };
 

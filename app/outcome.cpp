@@ -63,7 +63,8 @@ QString PlacementText(const PlayMoment& before, const Game& after, int piece)
     } else if (now == Neutral) {
         text = ContentName(piece) + QStringLiteral(" ungültig: Neutrales Element.");
         const QStringList clashes = MarkedPlaces(after, cell);
-        if (!clashes.isEmpty()) text += QStringLiteral(" Gleiche Rune in ") + clashes.join(QStringLiteral("; ")) + '.';
+        if (!clashes.isEmpty())
+            text += QStringLiteral(" Gleiche Rune in ") + clashes.join(QStringLiteral("; ")) + '.';
     } else {
         return {};
     }

@@ -1,11 +1,11 @@
 #include "app/tform1.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -234,7 +234,8 @@ void TForm1::CreateControls(QWidget* client)
     panel2_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel2_->setAlignment(Qt::AlignCenter);
     panel2_->resize(169, 25);
-    AddLabel(neverShown, "Label9", QStringLiteral("Status:"), 440, 432, PixelFont(PointsToPixels(14)))->hide();
+    AddLabel(neverShown, "Label9", QStringLiteral("Status:"), 440, 432, PixelFont(PointsToPixels(14)))
+        ->hide();
     struct Hidden {
         const char* name;
         const char* caption;
@@ -279,8 +280,7 @@ void TForm1::CreateMenu()
          [this] { button1_->click(); });
     item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
          [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
-    item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O},
-         [this] { Load(); });
+    item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O}, [this] { Load(); });
     item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
     item(bar, "Bestenliste1", QStringLiteral("&Bestenliste"), {}, [this] { Bestenliste1Click(); });
@@ -364,7 +364,8 @@ void TForm1::FollowCurrentPosition()
 {
     int cell = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (game_.board[n].Value == Current && pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this)) cell = n;
+        if (game_.board[n].Value == Current && pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this))
+            cell = n;
     const bool again = std::exchange(readFocusAgain_, false);
     if (cell == focusCell_) {
         PictureControl* tile = cell == 0 ? nullptr : pictures_[static_cast<std::size_t>(cell)];
@@ -431,7 +432,8 @@ void TForm1::UpdateAccessibleNames()
         return p.Visible ? CellAtPiecePosition(p.Left, p.Top) : 0;
     };
     std::array<bool, kCellCount + 1> marked{};
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[static_cast<std::size_t>(cellUnder(mark))] = true;
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark)
+        marked[static_cast<std::size_t>(cellUnder(mark))] = true;
     const int mysteryCell = cellUnder(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int content = cell == mysteryCell ? kMysteryContent : game_.board[cell].Value;

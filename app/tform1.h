@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "app/outcome.h"
-
 #include "play/game.h"
 #include "play/keyboard.h"
 #include "play/ports.h"

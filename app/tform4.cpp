@@ -31,9 +31,15 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
         const char* spoken;  // the caption without its columns of blanks and bars
     };
     const Radio radios[] = {
-        {"RadioButton1", "Einfach    | Lösungen > 10'000", {56, 72, 169, 17}, "Einfach, mehr als 10.000 Lösungen"},
+        {"RadioButton1",
+         "Einfach    | Lösungen > 10'000",
+         {56, 72, 169, 17},
+         "Einfach, mehr als 10.000 Lösungen"},
         {"RadioButton2", "Klassisch | Keine Vorgabe", {56, 96, 145, 17}, "Klassisch, keine Vorgabe"},
-        {"RadioButton3", "Schwer    | Lösungen < 500", {56, 120, 153, 17}, "Schwer, weniger als 500 Lösungen"},
+        {"RadioButton3",
+         "Schwer    | Lösungen < 500",
+         {56, 120, 153, 17},
+         "Schwer, weniger als 500 Lösungen"},
     };
     for (std::size_t i = 0; i < radios_.size(); ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(radios[i].caption), this);
@@ -57,7 +63,8 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
 void TForm4::Execute()
 {
     const int selected = game_.Form4.SelectedRadio;
-    QRadioButton* radio = radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)];
+    QRadioButton* radio =
+        radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)];
     radio->setChecked(true);
     // Return confirms what the focus is on.
     radio->setFocus(Qt::OtherFocusReason);

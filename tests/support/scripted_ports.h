@@ -67,7 +67,8 @@ public:
         if (dismiss) return Answer::Cancel;
         return answerYes ? Answer::Yes : Answer::No;
     }
-    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& proposed) override
+    std::optional<std::string> AskSaveFileName(const std::string& filter,
+                                               const std::string& proposed) override
     {
         filters.push_back(filter);
         saveProposals.push_back(proposed);
