@@ -128,14 +128,17 @@ class Screen:
                 return name
         return None
 
-    def cells(self):
-        """{(row, column): (box, content)} from the showing cells' names."""
+    def cells(self, nodes=None):
+        """{(row, column): (box, content)} from the showing cells' names;
+        `nodes`, when given, receives their accessible objects."""
         cells = {}
         for node, name, role, states in self.objects():
             match = PLACE.match(name or "")
             if match and role == self.pyatspi.ROLE_PUSH_BUTTON:
                 box, row, column, content = match.groups()
                 cells[(int(row), int(column))] = (int(box), content)
+                if nodes is not None:
+                    nodes[(int(row), int(column))] = node
         return cells
 
     def window(self, title):
@@ -156,6 +159,16 @@ def current_of(cells):
 def rune_of(content):
     match = re.match(r"^Rune (\d)", content)
     return int(match.group(1)) if match else 0
+
+
+def peers(cells, place):
+    box = cells[place][0]
+    return [(p, content) for p, (b, content) in cells.items()
+            if p != place and (p[0] == place[0] or p[1] == place[1] or b == box)]
+
+
+def is_free(content):
+    return content.startswith("leer") or content.startswith("Aktuelle Position")
 
 
 def main(program):
@@ -257,13 +270,25 @@ def main(program):
         else:
             raise Failure("no free cell beside the current one")
 
+        def go_to(test, what):
+            """Presses a free cell that passes `test`, as assistive technology
+            would click it; returns its place, which then has the focus."""
+            nodes = {}
+            cells = screen.cells(nodes)
+            chosen = [place for place, (_, content) in sorted(cells.items())
+                      if is_free(content) and test(cells, place)]
+            check(chosen, f"no free cell {what}")
+            if chosen[0] != current:
+                nodes[chosen[0]].queryAction().doAction(0)
+                check(focus_on_current(f"the focus on the pressed cell {what}", avoid=current) == chosen[0],
+                      "the focus did not go to the pressed cell")
+            return chosen[0]
+
         # -- A rune that repeats one in the same row, column or box turns neutral.
+        current = go_to(lambda cells, place: any(rune_of(c) for _, c in peers(cells, place)),
+                        "beside a rune")
         cells = screen.cells()
-        box = cells[current][0]
-        clashing = [(place, rune_of(content)) for place, (b, content) in cells.items()
-                    if (place[0] == current[0] or place[1] == current[1] or b == box) and rune_of(content)]
-        check(clashing, "no rune stands beside the current cell")
-        clue, rune = clashing[0]
+        clue, rune = next((p, rune_of(c)) for p, c in peers(cells, current) if rune_of(c))
         converted = current
         keys(str(rune))
         current = focus_on_current("the focus after a conversion", avoid=converted)
@@ -277,16 +302,15 @@ def main(program):
         spoken("the undo told", lambda n: n == "Schritt zurück, noch 2")
 
         # -- A rune that fits.
-        cells = screen.cells()
-        box = cells[current][0]
-        peers = [content for place, (b, content) in cells.items()
-                 if place[0] == current[0] or place[1] == current[1] or b == box]
-        fitting = [r for r in range(1, 7) if all(rune_of(c) != r for c in peers)]
-        check(fitting, "no rune fits the current cell")
+        def fitting(cells, place):
+            return [r for r in range(1, 7) if all(rune_of(c) != r for _, c in peers(cells, place))]
+
+        current = go_to(lambda cells, place: fitting(cells, place), "where a rune fits")
+        rune = fitting(screen.cells(), current)[0]
         placed = current
-        keys(str(fitting[0]))
+        keys(str(rune))
         current = focus_on_current("the focus after a placement", avoid=placed)
-        spoken("the placement told", lambda n: n == f"Rune {fitting[0]} gesetzt.")
+        spoken("the placement told", lambda n: n == f"Rune {rune} gesetzt.")
 
         # -- Escape in the closing question keeps the game.
         keys("ctrl+q")
@@ -295,7 +319,7 @@ def main(program):
         keys("Escape", window=question)
         wait_for("the question to go", lambda: not xdotool("search", "--onlyvisible", "--name", "^Hinweis$"))
         check(game.poll() is None, "Escape in the closing question ended the program")
-        check(screen.cells().get(placed, (0, ""))[1].startswith(f"Rune {fitting[0]}"), "the game was lost")
+        check(screen.cells().get(placed, (0, ""))[1].startswith(f"Rune {rune}"), "the game was lost")
 
         # -- Neutral elements to the end.
         for _ in range(36):
