@@ -160,9 +160,8 @@ void TForm1::CreatePictures(QWidget* client)
     };
     // Creation order is drawing order: tiles, palette and legend, overlays,
     // the marker, rune pictures, neutral pictures, the mysterious element,
-    // red marks on top.
-    // Pictures are decorations unless they act on their own: the cell's
-    // tile tells what lies on it.
+    // red marks on top. For screen readers a picture is a decoration unless
+    // it acts on its own: a cell's tile tells all that lies on it.
     for (int cell = 1; cell <= kCellCount; ++cell) {
         PictureControl* tile = add(cell);
         tile->SetAccessiblePart(PictureControl::Part::Button);

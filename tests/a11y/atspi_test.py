@@ -54,6 +54,30 @@ def start(argv, **kwargs):
                             preexec_fn=lambda: libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL), **kwargs)
 
 
+def stop(processes, folder):
+    """Ends the processes started here, then whatever they started in turn
+    (the accessibility bus's own daemon): every process whose command line
+    names this run's own folder."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+    for process in reversed(processes):
+        try:
+            process.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit() or int(entry) == os.getpid():
+            continue
+        try:
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                if folder.encode() in f.read():
+                    os.kill(int(entry), signal.SIGTERM)
+        except (OSError, ProcessLookupError):
+            continue
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
     xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -337,10 +361,7 @@ def main(program):
         print("accessibility test passed")
         return 0
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        stop(processes, folder)
         shutil.rmtree(folder, ignore_errors=True)
 
 

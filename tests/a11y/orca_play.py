@@ -204,6 +204,10 @@ def main(program, log):
             keys("Return", target=entry)
             time.sleep(2)
             keys("Escape", target=entry)
+        mark("rules")
+        keys("F1")
+        time.sleep(2)
+        keys("Escape", target=window("Regeln und Hinweise"))
         mark("quit")
         keys("ctrl+q")
         time.sleep(2)
@@ -211,10 +215,7 @@ def main(program, log):
             print(line)
         return 0
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+        stop(processes, folder)
         shutil.rmtree(folder, ignore_errors=True)
 
 
