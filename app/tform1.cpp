@@ -350,9 +350,10 @@ void TForm1::Undo()
 
 void TForm1::Load()
 {
-    const PlayMoment before = MomentOf(game_);
+    fileChosen_ = false;
+    messageShown_ = false;
     Forward([this] { game_.Spielladen1Click(); });
-    if (MomentOf(game_).Values != before.Values) {
+    if (fileChosen_ && !messageShown_) {
         readFocusAgain_ = true;
         Mirror();
         announcer_->Say(QStringLiteral("Spiel geladen"));
@@ -486,6 +487,7 @@ void TForm1::Info1Click()
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon)
 {
+    messageShown_ = true;
     Mirror();
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromStdString(caption), DisplayText(text), QMessageBox::Ok, this);
@@ -538,7 +540,9 @@ std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, co
 std::optional<std::string> TForm1::AskOpenFileName(const std::string& filter)
 {
     Mirror();
-    return AskFileName(this, QFileDialog::AcceptOpen, filter, {});
+    auto name = AskFileName(this, QFileDialog::AcceptOpen, filter, {});
+    fileChosen_ = name.has_value();
+    return name;
 }
 
 void TForm1::ShowNewGameDialog()

@@ -120,6 +120,9 @@ private:
     // The focused tile's name changed without a move (a new game, a loaded
     // one): the focus is given again so that it is read.
     bool readFocusAgain_ = false;
+    // What the dialogs of the last "Spiel laden" saw: a file chosen, a failure shown.
+    bool fileChosen_ = false;
+    bool messageShown_ = false;
     // The placement in progress, for the end of a won game, which opens the
     // list of best times before the placement returns.
     int placingPiece_ = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +41,13 @@ void CollectNames(QAccessibleInterface* object, QStringList& names)
     if (object == nullptr) return;
     if (!object->state().invisible) names.append(object->text(QAccessible::Name));
     for (int i = 0; i < object->childCount(); ++i) CollectNames(object->child(i), names);
+}
+
+// Answers a file dialog with `path`, as the player's typing and Return would.
+void Choose(QWidget* dialog, const QString& path)
+{
+    static_cast<QFileDialog*>(dialog)->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept, which reads the choice
 }
 
 // The real window with its own dialogs, as the player has it.
@@ -181,6 +189,44 @@ TEST_F(ScreenReaderTest, EscapeOrTheCloseBoxInTheClosingQuestionKeepsTheGame)
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
         EXPECT_EQ(entry.path().extension(), ".dat") << "nothing but the list of best times";
+}
+
+TEST_F(ScreenReaderTest, ALoadedGameIsToldAndTheFocusGoesToItsCurrentCell)
+{
+    StartGame();
+    const QString path = QString::fromStdString((folder.path() / "stand").string());
+    // Saved through the menu: the file dialog, then the confirmation.
+    WhenModalOpens([&](QWidget* dialog) {
+        WhenModalOpens([](QWidget* confirmation) { confirmation->close(); });
+        Choose(dialog, path);
+    });
+    form.findChild<QAction*>("Spielspeichern1")->trigger();
+    ASSERT_TRUE(std::filesystem::exists(folder.path() / "stand.ini"));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    // Played on, then the same game again: the board is back, and said so.
+    const int saved = form.game().CurrentCell;
+    Press(Qt::Key_7);
+    WhenModalOpens([&](QWidget* dialog) { Choose(dialog, path + ".ini"); });
+    form.findChild<QAction*>("Spielladen1")->trigger();
+    EXPECT_EQ(form.game().CurrentCell, saved);
+    EXPECT_EQ(Spoken(), "Spiel geladen");
+    EXPECT_EQ(form.focusWidget(), form.Picture(saved));
+
+    // A file that is no saved game changes nothing and is not told as loaded.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Press(Qt::Key_7);
+    ASSERT_EQ(Spoken(), "Neutrales Element gesetzt.");
+    std::filesystem::resize_file(folder.path() / "stand.ini", 10);
+    WhenModalOpens([&](QWidget* dialog) {
+        WhenModalOpens([](QWidget* failure) { failure->close(); });
+        Choose(dialog, path + ".ini");
+    });
+    form.findChild<QAction*>("Spielladen1")->trigger();
+    EXPECT_EQ(Spoken(), "Neutrales Element gesetzt.");
+    EXPECT_NE(form.game().CurrentCell, saved);
 }
 
 TEST_F(ScreenReaderTest, WindowsTakeTheFocusAndAreReadWhole)
