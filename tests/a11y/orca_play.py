@@ -215,7 +215,7 @@ def main(program, log):
             print(line)
         return 0
     finally:
-        stop(processes, folder)
+        t.stop(processes, folder)
         shutil.rmtree(folder, ignore_errors=True)
 
 
