@@ -27,15 +27,6 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        // The board keeps the focus on its current cell; the others take it
-        // when the current position moves to them.
-        if (Picture()->AccessiblePart() == PictureControl::Part::Button) state.focusable = true;
-        return state;
-    }
-
     QStringList actionNames() const override
     {
         if (Picture()->AccessiblePart() == PictureControl::Part::Button) return {pressAction()};
@@ -65,27 +56,13 @@ public:
     }
 };
 
-class AccessibleReader : public QAccessibleWidget {
-public:
-    explicit AccessibleReader(WindowReader* reader) : QAccessibleWidget(reader, QAccessible::StaticText) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* Factory(const QString& className, QObject* object)
+// Qt asks once per class of the object, most derived first.
+QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    if (object == nullptr || !object->isWidgetType()) return nullptr;
-    if (className == QLatin1String("quarvelo::ui::PictureControl"))
-        return new AccessiblePicture(static_cast<PictureControl*>(object));
-    if (className == QLatin1String("quarvelo::ui::Announcer"))
-        return new AccessibleAnnouncer(static_cast<Announcer*>(object));
-    if (className == QLatin1String("quarvelo::ui::WindowReader"))
-        return new AccessibleReader(static_cast<WindowReader*>(object));
+    if (auto* picture = qobject_cast<PictureControl*>(object)) return new AccessiblePicture(picture);
+    if (auto* announcer = qobject_cast<Announcer*>(object)) return new AccessibleAnnouncer(announcer);
+    if (auto* reader = qobject_cast<WindowReader*>(object))
+        return new QAccessibleWidget(reader, QAccessible::StaticText);
     return nullptr;
 }
 
