@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -16,7 +15,7 @@
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
-#include "app/file_filter.h"
+#include "app/file_dialog.h"
 #include "app/picture_control.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
@@ -423,30 +422,6 @@ bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
-
-namespace {
-
-std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
-                                       const std::string& filter, const std::string& proposed)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                               : QStringLiteral("Öffnen"));
-    // Qt's own dialog on every desktop, so the filter and the answers
-    // behave the same everywhere: no overwrite question, no added
-    // extension, and a name need not exist yet.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFileFilter(filter));
-    if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return files.first().toStdString();
-}
-
-}  // namespace
 
 std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, const std::string& proposed)
 {
