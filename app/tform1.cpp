@@ -73,6 +73,20 @@ void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
     label->setVisible(model.Visible);
 }
 
+// Labels and pictures lie beneath the windowed controls (buttons, panels),
+// whatever order they were made in: after a lost game the clock label
+// reaches under the undo button, which must stay whole.
+void RaiseWindowedControls(QWidget* client)
+{
+    const QObjectList children = client->children();  // raise() reorders them
+    for (QObject* child : children) {
+        const auto* frame = qobject_cast<QFrame*>(child);
+        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+            (frame != nullptr && frame->frameShape() == QFrame::Panel))
+            static_cast<QWidget*>(child)->raise();
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(const TForm1Ports& ports)
@@ -91,6 +105,7 @@ TForm1::TForm1(const TForm1Ports& ports)
     setCentralWidget(client);
     CreatePictures(client);
     CreateControls(client);
+    RaiseWindowedControls(client);
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -147,6 +162,8 @@ void TForm1::CreatePictures(QWidget* client)
         PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
         picture->setAccessibleName(ContentName(rune));
         picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(rune));
+        // The keys are learnt where the pointer rests, as the menu shows its own.
+        picture->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(rune)).arg(rune));
     }
     const std::pair<int, const char*> legend[] = {{45, "Aktuelle Position"},
                                                   {164, "Unbesetzte Position"},

@@ -66,7 +66,8 @@ TEST(FileDialogTest, LoadingListsIniInEitherCaseWithGermanDetailsThatFit)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), "Öffnen");
-        EXPECT_EQ(dialog->findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString(), "ini files (*.ini)");
+        EXPECT_EQ(dialog->findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString(),
+                  "ini files (*.ini)");
 
         dialog->setDirectory(QString::fromStdString(folder.path().string()));
         auto* view = dialog->findChild<QTreeView*>("treeView");
