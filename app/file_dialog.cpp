@@ -68,10 +68,18 @@ std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode 
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QtFileFilter(filter));
     // Without a dialog of the desktop's own, Qt builds its widgets at once.
-    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView")))
-        FitOwnDialog(dialog, *details);
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details != nullptr) FitOwnDialog(dialog, *details);
     if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // Qt keeps the columns in settings that every Qt program shares: they
+    // keep their widths but not the way this dialog sizes them.
+    if (details != nullptr) {
+        QHeaderView* header = details->header();
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->setStretchLastSection(true);
+    }
+    if (!accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
     return files.first().toStdString();
