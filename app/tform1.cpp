@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -49,6 +50,20 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+// Labels and pictures lie beneath the windowed controls (buttons, panels),
+// whatever order they were made in: after a lost game the clock label
+// reaches under the undo button, which must stay whole.
+void RaiseWindowedControls(QWidget* client)
+{
+    const QObjectList children = client->children();  // raise() reorders them
+    for (QObject* child : children) {
+        const auto* frame = qobject_cast<QFrame*>(child);
+        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+            (frame != nullptr && frame->frameShape() == QFrame::Panel))
+            static_cast<QWidget*>(child)->raise();
+    }
+}
+
 void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
 {
     bool resized = false;
@@ -73,20 +88,6 @@ void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
     label->setVisible(model.Visible);
 }
 
-// Labels and pictures lie beneath the windowed controls (buttons, panels),
-// whatever order they were made in: after a lost game the clock label
-// reaches under the undo button, which must stay whole.
-void RaiseWindowedControls(QWidget* client)
-{
-    const QObjectList children = client->children();  // raise() reorders them
-    for (QObject* child : children) {
-        const auto* frame = qobject_cast<QFrame*>(child);
-        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
-            (frame != nullptr && frame->frameShape() == QFrame::Panel))
-            static_cast<QWidget*>(child)->raise();
-    }
-}
-
 }  // namespace
 
 TForm1::TForm1(const TForm1Ports& ports)
@@ -105,10 +106,10 @@ TForm1::TForm1(const TForm1Ports& ports)
     setCentralWidget(client);
     CreatePictures(client);
     CreateControls(client);
-    RaiseWindowedControls(client);
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RaiseWindowedControls(client);
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -162,8 +163,6 @@ void TForm1::CreatePictures(QWidget* client)
         PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
         picture->setAccessibleName(ContentName(rune));
         picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(rune));
-        // The keys are learnt where the pointer rests, as the menu shows its own.
-        picture->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(rune)).arg(rune));
     }
     const std::pair<int, const char*> legend[] = {{45, "Aktuelle Position"},
                                                   {164, "Unbesetzte Position"},
@@ -271,6 +270,12 @@ void TForm1::CreateMenu()
 // menu or a modal window is open.
 void TForm1::CreateKeys()
 {
+    // The palette names its keys where the pointer rests, as the menu does.
+    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
+    for (int piece = 1; piece <= 7; ++piece)
+        Picture(palette[piece - 1])
+            ->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
