@@ -16,7 +16,7 @@
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
-#include "app/file_filter.h"
+#include "app/file_dialog.h"
 #include "app/picture_control.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
@@ -48,6 +48,20 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// Labels and pictures lie beneath the windowed controls (buttons, panels),
+// whatever order they were made in: after a lost game the clock label
+// reaches under the undo button, which must stay whole.
+void RaiseWindowedControls(QWidget* client)
+{
+    const QObjectList children = client->children();  // raise() reorders them
+    for (QObject* child : children) {
+        const auto* frame = qobject_cast<QFrame*>(child);
+        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+            (frame != nullptr && frame->frameShape() == QFrame::Panel))
+            static_cast<QWidget*>(child)->raise();
+    }
 }
 
 void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
@@ -95,6 +109,7 @@ TForm1::TForm1(const TForm1Ports& ports)
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RaiseWindowedControls(client);
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -255,6 +270,12 @@ void TForm1::CreateMenu()
 // menu or a modal window is open.
 void TForm1::CreateKeys()
 {
+    // The palette names its keys where the pointer rests, as the menu does.
+    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
+    for (int piece = 1; piece <= 7; ++piece)
+        Picture(palette[piece - 1])
+            ->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
@@ -423,30 +444,6 @@ bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
-
-namespace {
-
-std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
-                                       const std::string& filter, const std::string& proposed)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                               : QStringLiteral("Öffnen"));
-    // Qt's own dialog on every desktop, so the filter and the answers
-    // behave the same everywhere: no overwrite question, no added
-    // extension, and a name need not exist yet.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFileFilter(filter));
-    if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return files.first().toStdString();
-}
-
-}  // namespace
 
 std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, const std::string& proposed)
 {

@@ -1,6 +1,6 @@
 #include "app/tform4.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -18,9 +18,12 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
              PixelFont(PointsToPixels(10)));
 
     // An empty frame around the radio buttons; they are the dialog's own
-    // children, so they still form one exclusive group.
-    auto* group = new QGroupBox(this);
+    // children, so they still form one exclusive group. An etched frame
+    // rather than a group box: styles draw a group box's frame some pixels
+    // below its top, to leave room for a title it does not have.
+    auto* group = new QFrame(this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     group->setGeometry(40, 56, 201, 89);
 
     struct Radio {

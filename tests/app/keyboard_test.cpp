@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
@@ -77,6 +78,27 @@ TEST_F(KeyboardTest, MenuCommandsAnswerTheirKeysAndShowThem)
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(dialogs.questions.size(), 1u);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(KeyboardTest, PalettePicturesNameTheirKeysWhereThePointerRests)
+{
+    const std::pair<int, const char*> tips[] = {
+        {37, "Rune 1 (Taste 1)"},
+        {39, "Rune 2 (Taste 2)"},
+        {40, "Rune 3 (Taste 3)"},
+        {41, "Rune 4 (Taste 4)"},
+        {42, "Rune 5 (Taste 5)"},
+        {43, "Rune 6 (Taste 6)"},
+        {44, "Neutrales Element (Taste 7)"},
+    };
+    for (const auto& [number, tip] : tips) {
+        PictureControl* picture = form.Picture(number);
+        const QPoint middle = picture->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, picture->mapToGlobal(middle));
+        QApplication::sendEvent(picture, &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), tip) << "Image" << number;
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)

@@ -147,6 +147,42 @@ TEST_F(MainWindowTest, MirrorFollowsTheModel)
     EXPECT_FALSE(timer->isActive());
 }
 
+TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
+{
+    // A full board with two neutral elements: the game is lost, and the
+    // result stands in the clock label, small and further left.
+    Game& game = form.game();
+    for (int cell = 1; cell <= 36; ++cell) {
+        const int kind = cell <= 2 ? Neutral : (cell - 1) % 6 + 1;
+        game.board[cell].Value = kind;
+        game.TakePiecePicture(kind, cell);
+    }
+    game.GameActive = true;
+    game.UndoRemaining = 3;
+    game.CheckGameEnd();
+    form.Mirror();
+    ASSERT_EQ(Label("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");
+
+    // A load shows the undo button again, and the clock runs on in that label.
+    dialogs.openName = (folder.path() / "spiel.ini").string();
+    testing::WriteSavedGame(*dialogs.openName, {1, 2, 3, 4, 5, 6, 8}, 5, 0, 1);
+    form.findChild<QAction*>("Spielladen1")->trigger();
+    game.Timer1Timer();
+    form.Mirror();
+
+    QLabel* clock = Label("Label1");
+    auto* undo = form.findChild<QPushButton*>("Button3");
+    ASSERT_EQ(clock->text(), "00:05");
+    ASSERT_TRUE(undo->isVisible());
+    const QRect overlap = clock->geometry() & undo->geometry();
+    ASSERT_FALSE(overlap.isEmpty()) << "the label reaches under the button";
+    QWidget* client = form.centralWidget();
+    EXPECT_EQ(client->childAt(overlap.center()), undo) << "the button takes the click";
+    const QImage painted = client->grab(undo->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(painted == undo->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "nothing is painted over the button";
+}
+
 TEST_F(MainWindowTest, ClicksReachTheGameThroughTilesOverlaysAndPalette)
 {
     Game& game = form.game();
