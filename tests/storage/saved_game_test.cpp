@@ -294,10 +294,11 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         change(r);
         return EncodeSavedGame(r);
     };
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         std::optional<std::vector<std::uint8_t>> content;  // nullopt: no file written
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"missing.ini", std::nullopt},
         {"ordner.ini", std::nullopt},
         {"empty.ini", std::vector<std::uint8_t>{}},
@@ -305,13 +306,20 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"mystery0.ini", withRecords([](auto& r) { r[1].MysteryCell = 0; })},
         {"mystery37.ini", withRecords([](auto& r) { r[1].MysteryCell = 37; })},
         {"mysteryNegative.ini", withRecords([](auto& r) { r[1].MysteryCell = -1; })},
-        {"sevenRunes.ini", withRecords([](auto& r) {
-             for (int n = 20; n <= 26; ++n) r[static_cast<std::size_t>(n)].Value = 4;
-         })},
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
              for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
          })},
     };
+    // Exactly seven copies of each rune in turn, one more than its pool holds.
+    for (int32_t rune = 1; rune <= 6; ++rune) {
+        cases.push_back({"seven" + std::to_string(rune) + ".ini", withRecords([rune](auto& r) {
+                             int copies = 0;
+                             for (int n = 1; n <= kCellCount; ++n)
+                                 copies += r[static_cast<std::size_t>(n)].Value == rune;
+                             for (int n = 20; copies < 7; ++n, ++copies)
+                                 r[static_cast<std::size_t>(n)].Value = rune;
+                         })});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.content) WriteBytes(folder / c.name, *c.content);
