@@ -1,8 +1,13 @@
 #include "storage/saved_game.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 
@@ -10,6 +15,24 @@
 #include "storage/saved_game_format.h"
 #include "support/scripted_ports.h"
 #include "temp_folder.h"
+
+namespace {
+// When set, the rename that puts a saved file in place fails with this error.
+int renameFailure = 0;
+}  // namespace
+
+// Takes the place of the C library's rename in this test program, so that
+// the last step of a save can be made to fail.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (renameFailure != 0) {
+        errno = renameFailure;
+        return -1;
+    }
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 
 namespace quarvelo {
 namespace {
@@ -283,6 +306,62 @@ TEST_F(SavedGameTest, AFailedSaveKeepsUnsavedChangesAndTheEarlierFile)
     SaveAs(folder / "missing-folder" / "spiel");
     EXPECT_FALSE(game.UnsavedChanges);
     EXPECT_EQ(dialogs.messages.size(), 3u);
+}
+
+TEST_F(SavedGameTest, AFailedRenameIsAFailedSave)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.UnsavedChanges = true;
+    game.ClockMinutes = 50;
+
+    renameFailure = EIO;
+    SaveAs(folder / "spiel");
+    renameFailure = 0;
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Das Spiel konnte nicht gespeichert werden.\n\rBeim Lesen oder Schreiben des "
+              "Datenträgers ist ein Fehler aufgetreten.");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(game.UnsavedChanges);
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST_F(SavedGameTest, AReadOnlyFileIsNotReplaced)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.UnsavedChanges = true;
+    game.ClockMinutes = 50;
+    ASSERT_EQ(::chmod((folder / "spiel.ini").c_str(), 0444), 0);
+
+    // Root may write any file, so the save runs as an ordinary user who owns
+    // the folder and the read-only file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::chown(folder.path().c_str(), kNobody, kNobody) != 0 ||
+                                 ::chown((folder / "spiel.ini").c_str(), kNobody, kNobody) != 0 ||
+                                 ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        SaveAs(folder / "spiel");
+        const bool refused = dialogs.messages.size() == 2 &&
+                             dialogs.messages[1].text ==
+                                 "Das Spiel konnte nicht gespeichert werden.\n\rDer "
+                                 "Zugriff wurde verweigert." &&
+                             game.UnsavedChanges;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
 }
 
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
