@@ -385,6 +385,16 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"mystery0.ini", withRecords([](auto& r) { r[1].MysteryCell = 0; })},
         {"mystery37.ini", withRecords([](auto& r) { r[1].MysteryCell = 37; })},
         {"mysteryNegative.ini", withRecords([](auto& r) { r[1].MysteryCell = -1; })},
+        // A clock that never shows such a time, and a second current position.
+        {"forgedClock.ini", withRecords([](auto& r) {
+             r[1].ClockMinutes = -99999;
+             r[1].ClockSeconds = -59;
+         })},
+        {"seconds60.ini", withRecords([](auto& r) { r[1].ClockSeconds = 60; })},
+        {"secondsNegative.ini", withRecords([](auto& r) { r[1].ClockSeconds = -1; })},
+        {"minutesNegative.ini", withRecords([](auto& r) { r[1].ClockMinutes = -1; })},
+        {"twoCurrent.ini", withRecords([](auto& r) { r[30].Value = Current; })},
+        {"threeCurrent.ini", withRecords([](auto& r) { r[30].Value = r[31].Value = Current; })},
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
              for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
          })},
@@ -437,14 +447,22 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
              EXPECT_EQ(g.board[1].Value, SolutionAt(1));
              EXPECT_EQ(CountOccupied(g.board), 12);
          }},
-        {"with several current cells the last one counts", [](auto& r) { r[30].Value = Current; }, 0,
+        {"the clock at the ends of its range",
+         [](auto& r) {
+             r[1].ClockSeconds = 59;
+             r[1].ClockMinutes = INT32_MAX;
+         },
+         0,
          [](const Game& g) {
-             EXPECT_EQ(g.board[16].Value, Current);
-             EXPECT_EQ(g.board[30].Value, Current);
-             EXPECT_EQ(g.CurrentCell, 30);
-             EXPECT_EQ(g.Window.Images[kMarker].Left, g.board[30].Left);
-             EXPECT_EQ(g.Window.Images[kMarker].Top, g.board[30].Top);
+             EXPECT_EQ(g.ClockSeconds, 59);
+             EXPECT_EQ(g.ClockMinutes, INT32_MAX);
          }},
+        {"a clock at zero",
+         [](auto& r) {
+             r[1].ClockSeconds = 0;
+             r[1].ClockMinutes = 0;
+         },
+         0, [](const Game& g) { EXPECT_EQ(g.ClockSeconds + g.ClockMinutes, 0); }},
         {"without a current cell the marker stays", [](auto& r) { r[16].Value = Empty; }, 0,
          [](const Game& g) {
              EXPECT_EQ(g.CurrentCell, 21);
