@@ -280,7 +280,7 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::uint8_t> bytes)
 {
     std::filesystem::path target = path;
-    if (const auto error = FollowLinks(target)) return error;
+    if (auto error = FollowLinks(target)) return error;
 
     std::optional<KeptAttributes> keep;
     struct stat info {};
@@ -368,7 +368,7 @@ bool FileExists(const std::filesystem::path& path)
 std::optional<FileError> CreateEmptyFile(const std::filesystem::path& path)
 {
     std::filesystem::path target = path;
-    if (const auto error = FollowLinks(target)) return error;
+    if (auto error = FollowLinks(target)) return error;
     FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!fd.valid()) {
         if (errno == EEXIST) return std::nullopt;

@@ -23,6 +23,7 @@ int renameFailure = 0;
 
 // Takes the place of the C library's rename in this test program, so that
 // the last step of a save can be made to fail.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __old, __new
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     if (renameFailure != 0) {
