@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iostream>
 
 #include "temp_folder.h"
 
@@ -134,17 +135,22 @@ TEST(WriteFileAtomically, AFileSizeLimitFailsTheWriteOnceTheSignalIsIgnored)
 TEST(WriteFileAtomically, RefusesATargetThatIsNoRegularFile)
 {
     TempFolder folder;
-    // A device of its own, so that a fault could replace nothing but this copy.
-    if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
-        GTEST_SKIP() << "no device node can be made here";
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "pipe", folder / "pipe.ini");
+    std::vector<std::string> names{"pipe.ini", "pipe"};
+    // A device of its own, so that a fault could replace nothing but this copy.
+    const bool device = ::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    if (device) {
+        std::filesystem::create_symlink(folder / "null", folder / "device.ini");
+        names.insert(names.end(), {"device.ini", "null"});
+    } else {
+        std::cout << "[   NOTE   ] no device node can be made here; only the pipe is tried\n";
+    }
     // A reader on the pipe, so that an open for writing would succeed.
     const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    std::filesystem::create_symlink(folder / "null", folder / "device.ini");
-    std::filesystem::create_symlink(folder / "pipe", folder / "pipe.ini");
 
-    for (const char* name : {"device.ini", "null", "pipe.ini", "pipe"}) {
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const auto error = WriteFileAtomically(folder / name, Bytes(576, 1));
         ASSERT_TRUE(error);
@@ -153,14 +159,13 @@ TEST(WriteFileAtomically, RefusesATargetThatIsNoRegularFile)
     }
     ::close(reader);
 
-    struct stat info {};
-    ASSERT_EQ(::lstat((folder / "null").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
-    ASSERT_EQ(::lstat((folder / "pipe").c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "device.ini"));
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(folder / "pipe")));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "pipe.ini"));
-    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device.ini", "null", "pipe", "pipe.ini"}));
+    if (device) {
+        EXPECT_TRUE(std::filesystem::is_character_file(std::filesystem::symlink_status(folder / "null")));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "device.ini"));
+    }
+    EXPECT_EQ(folder.Entries().size(), names.size());  // no temporary file either
 }
 
 TEST(WriteFileAtomically, KeepsOwnerGroupAndMode)
