@@ -267,7 +267,7 @@ bool FillTemporary(int fd, std::span<const std::uint8_t> bytes, const std::optio
 // Gives a complete unnamed file the name `temporary`.
 bool LinkUnnamed(int fd, const std::filesystem::path& temporary)
 {
-    // Needs no /proc, but a privilege that ordinary users lack.
+    // Needs no /proc; before Linux 6.10 only with a privilege ordinary users lack.
     if (::linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0) return true;
     if (errno != ENOENT && errno != EPERM) return false;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);

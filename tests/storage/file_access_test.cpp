@@ -168,6 +168,24 @@ TEST(WriteFileAtomically, RefusesATargetThatIsNoRegularFile)
     EXPECT_EQ(folder.Entries().size(), names.size());  // no temporary file either
 }
 
+TEST(WriteFileAtomically, AnOrdinaryUserNamesTheNewFileToo)
+{
+    // Older kernels let only root link an unnamed file in directly; others go through /proc.
+    TempFolder folder;
+    WriteBytes(folder / "spiel.ini", Bytes(576, 1));
+    const int status = RunInChild([&] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::chown(folder.path().c_str(), kNobody, kNobody) != 0 ||
+                                 ::chown((folder / "spiel.ini").c_str(), kNobody, kNobody) != 0 ||
+                                 ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            return 2;
+        return WriteFileAtomically(folder / "spiel.ini", Bytes(576, 2)) ? 1 : 0;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), Bytes(576, 2));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
 TEST(WriteFileAtomically, KeepsOwnerGroupAndMode)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
