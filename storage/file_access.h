@@ -44,15 +44,28 @@ ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes
 
 // Writes a new file beside the target, flushes it to the medium and only then
 // renames it over the target, so the target is either the old or the complete
-// new file. An existing target must be writable, as for a write in place,
-// and keeps its permissions; a symbolic link keeps pointing at the new file.
+// new file. The new file has no name until it is complete (where the file
+// system allows), so a process killed midway leaves nothing behind; named
+// leftovers of dead processes are removed by the next write of the same file.
+// An existing target must be a regular file writable as for a write in
+// place, and keeps its owner, group and permissions. A symbolic link, even
+// one that points nowhere yet, stays and points at the new file.
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::uint8_t> bytes);
+
+// The German sentence for a system error number; one no table entry knows
+// still says in German that a system error occurred, with its number.
+FileError FileErrorFromErrno(int err);
+
+// For program start: a write beyond the file-size limit then fails with
+// EFBIG, reported like a full disk, instead of killing the process.
+void IgnoreFileSizeSignal();
 
 // True for anything at the path, folders included.
 bool FileExists(const std::filesystem::path& path);
 
-// Creates an empty file; an existing file is left untouched.
+// Creates an empty file, where a symbolic link points if the path is one;
+// an existing file is left untouched.
 std::optional<FileError> CreateEmptyFile(const std::filesystem::path& path);
 
 }  // namespace quarvelo

@@ -49,11 +49,17 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
     const int32_t mystery = records[1].MysteryCell;
     if (mystery < 1 || mystery > kCellCount) return "Das geheimnisvolle Element steht auf keinem Feld.";
 
-    std::array<int, 8> count{};
+    // The clock never shows such a time, and a negative one would top the list for good.
+    const int32_t seconds = records[1].ClockSeconds;
+    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return "Die Spielzeit ist ungültig.";
+
+    std::array<int, 9> count{};
     for (int n = 1; n <= kCellCount; ++n) {
         const int32_t v = records[static_cast<std::size_t>(n)].Value;
-        if (v >= 1 && v <= Neutral) ++count[static_cast<std::size_t>(v)];
+        if (v >= 1 && v <= Current) ++count[static_cast<std::size_t>(v)];
     }
+    // A second current position could never be filled, and the game never ends.
+    if (count[Current] > 1) return "Der Spielstand enthält mehr als eine aktuelle Position.";
     for (int rune = 1; rune <= 6; ++rune)
         if (count[static_cast<std::size_t>(rune)] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
             return "Eine Rune kommt öfter als sechsmal vor.";

@@ -33,8 +33,10 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGameRecords& records);
 std::optional<SavedGameRecords> DecodeSavedGame(std::span<const std::uint8_t> bytes);
 
 // Why a decoded game cannot be set up on the board (German, for a message
-// box), or nullopt when it can: the mystery cell must name a cell, and no
-// kind of piece may stand more often than its pool has pictures.
+// box), or nullopt when it can: the mystery cell must name a cell, the clock
+// must be a time the clock can show (seconds 0 to 59, minutes not negative),
+// at most one cell may be the current position, and no kind of piece may
+// stand more often than its pool has pictures.
 std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records);
 
 // Little-endian helpers, shared with the high-score file.

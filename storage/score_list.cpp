@@ -73,7 +73,17 @@ std::string ScoreLine(int line, const ScoreRecord& record)
 {
     char time[40];
     std::snprintf(time, sizeof time, "%.2d:%.2d", record.Minutes, record.Seconds);
-    return " " + std::to_string(line) + ". " + time + " | " + ScoreName(record);
+    // A line feed in a name would break the line and push the others out of
+    // view; control characters show as blanks, the file keeps its bytes.
+    std::array<std::uint8_t, kMaxNameLength> shown{};
+    const std::size_t length = std::min<std::size_t>(record.NameLength, kMaxNameLength);
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::uint8_t b = record.Name[i];
+        const bool control =
+            b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        shown[i] = control ? ' ' : b;
+    }
+    return " " + std::to_string(line) + ". " + time + " | " + Cp1252ToUtf8(std::span(shown).first(length));
 }
 
 }  // namespace quarvelo

@@ -26,7 +26,7 @@ bool IsEmptySlot(const ScoreRecord& record);
 // third condition. Name and time move, the reserved field stays in its slot.
 void OrderScoreTable(ScoreTable& table);
 
-// " 1. 03:05 | Anna" for line 1.
+// " 1. 03:05 | Anna" for line 1; control characters in the name show as blanks.
 std::string ScoreLine(int line, const ScoreRecord& record);
 
 }  // namespace quarvelo

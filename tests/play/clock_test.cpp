@@ -1,4 +1,6 @@
 // The clock label shows the counters as they stand, then they advance.
+#include "play/clock.h"
+
 #include <gtest/gtest.h>
 
 #include "play/play_board.h"
@@ -41,6 +43,15 @@ TEST(Clock, TicksShowTheCountersThenAdvanceThem)
         EXPECT_EQ(g.ClockMinutes, c.minutesAfter);
         EXPECT_EQ(g.ClockSeconds, c.secondsAfter);
     }
+}
+
+TEST(Clock, TwoDigitsStartAtTen)
+{
+    const struct {
+        int32_t minutes, seconds;
+        const char* caption;
+    } cases[] = {{0, 9, "00:09"}, {0, 10, "00:10"}, {9, 10, "09:10"}, {10, 9, "10:09"}, {10, 10, "10:10"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatClock(c.minutes, c.seconds), c.caption);
 }
 
 }  // namespace

@@ -212,6 +212,20 @@ TEST(Generator, DifficultyLoopMeetsItsBoundAndMatchesTheLiteralChecks)
     }
 }
 
+TEST(Generator, HardKeepsAPuzzleWithExactlyTheBoundOfCompletions)
+{
+    // Kept rune order, mystery rune 3 on slot 2, clue slots 1 0 0 2 2 5: 500 completions.
+    SolverGame t;
+    Queue(t.random, kKeepOrder, {2, 2, 1, 0, 0, 2, 2, 5, 0});
+    t.game.Difficulty = 3;
+
+    t.game.Button6Click();
+
+    EXPECT_EQ(t.game.GeneratorAttempts, 1);
+    EXPECT_EQ(t.game.SolutionCount, kHardBound);
+    EXPECT_TRUE(t.random.draws.empty());
+}
+
 TEST(Generator, DifficultyBounds)
 {
     struct Case {

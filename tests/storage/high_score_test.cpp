@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "play/game.h"
 #include "storage/cp1252.h"
@@ -254,6 +256,29 @@ TEST_F(HighScoreTest, AnEntryKeepsReservedFieldsInTheirSlotsAndEveryByteAfterThe
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Score.dat"});
 }
 
+TEST_F(HighScoreTest, ControlCharactersInANameShowAsBlanks)
+{
+    // Line feed, carriage return, tab, DEL and the code page's unassigned bytes.
+    const std::vector<std::uint8_t> name{'A',  '\n', 'B',  '\r', '\n', 'C',  '\t',
+                                         0x7F, 0x00, 0x81, 0x9D, 'D',  0xFC, 0x80};
+    auto file = ListFile({{"Zweiter", 2, 0}, {"Dritter", 3, 0}});
+    file.insert(file.begin(), 36, 0);
+    file[0] = static_cast<std::uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), file.begin() + 1);
+    file[24] = 1;  // 1 minute
+    WriteBytes(ScoreFile(), file);
+
+    game.HighScoreFormCreate();
+    EXPECT_EQ(game.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(game.Form3.Lines[1], " 2. 02:00 | Zweiter");
+
+    Enter("X", 2, 30);
+    EXPECT_EQ(game.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(game.Form3.Lines[2], " 3. 02:30 | X");
+    const auto after = ReadBytes(ScoreFile());
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 36, after.begin()));  // the bytes stay
+}
+
 TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
 {
     game.HighScoreFormCreate();
@@ -278,13 +303,24 @@ TEST_F(HighScoreTest, FileFailuresShowTheFixedMessage)
 {
     WriteBytes(folder / "datei", {1});
     std::filesystem::create_directories(folder / "ordner" / "Score.dat");
-    const struct {
+    struct Case {
         const char* name;
         std::filesystem::path programDirectory;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"the program folder is a file", folder / "datei"},
         {"Score.dat is a folder", folder / "ordner"},
     };
+    // Links to a pipe and to a device: neither may be replaced by a file.
+    std::filesystem::create_directories(folder / "pipe");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "fifo", folder / "pipe" / "Score.dat");
+    cases.push_back({"Score.dat links to a pipe", folder / "pipe"});
+    if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        std::filesystem::create_directories(folder / "device");
+        std::filesystem::create_symlink(folder / "null", folder / "device" / "Score.dat");
+        cases.push_back({"Score.dat links to a device", folder / "device"});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs failing;
@@ -307,6 +343,11 @@ TEST_F(HighScoreTest, FileFailuresShowTheFixedMessage)
             EXPECT_EQ(m.text, kFailureText);
             EXPECT_EQ(m.icon, MessageIcon::Warning);
         }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "pipe" / "Score.dat"));
+    if (std::filesystem::exists(folder / "device")) {
+        EXPECT_TRUE(std::filesystem::is_character_file(folder / "null"));
     }
 }
 

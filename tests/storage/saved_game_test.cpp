@@ -1,8 +1,13 @@
 #include "storage/saved_game.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 
@@ -10,6 +15,25 @@
 #include "storage/saved_game_format.h"
 #include "support/scripted_ports.h"
 #include "temp_folder.h"
+
+namespace {
+// When set, the rename that puts a saved file in place fails with this error.
+int renameFailure = 0;
+}  // namespace
+
+// Takes the place of the C library's rename in this test program, so that
+// the last step of a save can be made to fail.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __old, __new
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (renameFailure != 0) {
+        errno = renameFailure;
+        return -1;
+    }
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
 
 namespace quarvelo {
 namespace {
@@ -285,6 +309,62 @@ TEST_F(SavedGameTest, AFailedSaveKeepsUnsavedChangesAndTheEarlierFile)
     EXPECT_EQ(dialogs.messages.size(), 3u);
 }
 
+TEST_F(SavedGameTest, AFailedRenameIsAFailedSave)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.UnsavedChanges = true;
+    game.ClockMinutes = 50;
+
+    renameFailure = EIO;
+    SaveAs(folder / "spiel");
+    renameFailure = 0;
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Das Spiel konnte nicht gespeichert werden.\n\rBeim Lesen oder Schreiben des "
+              "Datenträgers ist ein Fehler aufgetreten.");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(game.UnsavedChanges);
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST_F(SavedGameTest, AReadOnlyFileIsNotReplaced)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.UnsavedChanges = true;
+    game.ClockMinutes = 50;
+    ASSERT_EQ(::chmod((folder / "spiel.ini").c_str(), 0444), 0);
+
+    // Root may write any file, so the save runs as an ordinary user who owns
+    // the folder and the read-only file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::chown(folder.path().c_str(), kNobody, kNobody) != 0 ||
+                                 ::chown((folder / "spiel.ini").c_str(), kNobody, kNobody) != 0 ||
+                                 ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        SaveAs(folder / "spiel");
+        const bool refused = dialogs.messages.size() == 2 &&
+                             dialogs.messages[1].text ==
+                                 "Das Spiel konnte nicht gespeichert werden.\n\rDer "
+                                 "Zugriff wurde verweigert." &&
+                             game.UnsavedChanges;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
 TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
 {
     std::filesystem::create_directory(folder / "ordner.ini");
@@ -294,10 +374,11 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         change(r);
         return EncodeSavedGame(r);
     };
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         std::optional<std::vector<std::uint8_t>> content;  // nullopt: no file written
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"missing.ini", std::nullopt},
         {"ordner.ini", std::nullopt},
         {"empty.ini", std::vector<std::uint8_t>{}},
@@ -305,13 +386,30 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"mystery0.ini", withRecords([](auto& r) { r[1].MysteryCell = 0; })},
         {"mystery37.ini", withRecords([](auto& r) { r[1].MysteryCell = 37; })},
         {"mysteryNegative.ini", withRecords([](auto& r) { r[1].MysteryCell = -1; })},
-        {"sevenRunes.ini", withRecords([](auto& r) {
-             for (int n = 20; n <= 26; ++n) r[static_cast<std::size_t>(n)].Value = 4;
+        // A clock that never shows such a time, and a second current position.
+        {"forgedClock.ini", withRecords([](auto& r) {
+             r[1].ClockMinutes = -99999;
+             r[1].ClockSeconds = -59;
          })},
+        {"seconds60.ini", withRecords([](auto& r) { r[1].ClockSeconds = 60; })},
+        {"secondsNegative.ini", withRecords([](auto& r) { r[1].ClockSeconds = -1; })},
+        {"minutesNegative.ini", withRecords([](auto& r) { r[1].ClockMinutes = -1; })},
+        {"twoCurrent.ini", withRecords([](auto& r) { r[30].Value = Current; })},
+        {"threeCurrent.ini", withRecords([](auto& r) { r[30].Value = r[31].Value = Current; })},
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
              for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
          })},
     };
+    // Exactly seven copies of each rune in turn, one more than its pool holds.
+    for (int32_t rune = 1; rune <= 6; ++rune) {
+        cases.push_back({"seven" + std::to_string(rune) + ".ini", withRecords([rune](auto& r) {
+                             int copies = 0;
+                             for (int n = 1; n <= kCellCount; ++n)
+                                 copies += r[static_cast<std::size_t>(n)].Value == rune;
+                             for (int n = 20; copies < 7; ++n, ++copies)
+                                 r[static_cast<std::size_t>(n)].Value = rune;
+                         })});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.content) WriteBytes(folder / c.name, *c.content);
@@ -350,14 +448,22 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
              EXPECT_EQ(g.board[1].Value, SolutionAt(1));
              EXPECT_EQ(CountOccupied(g.board), 12);
          }},
-        {"with several current cells the last one counts", [](auto& r) { r[30].Value = Current; }, 0,
+        {"the clock at the ends of its range",
+         [](auto& r) {
+             r[1].ClockSeconds = 59;
+             r[1].ClockMinutes = INT32_MAX;
+         },
+         0,
          [](const Game& g) {
-             EXPECT_EQ(g.board[16].Value, Current);
-             EXPECT_EQ(g.board[30].Value, Current);
-             EXPECT_EQ(g.CurrentCell, 30);
-             EXPECT_EQ(g.Window.Images[kMarker].Left, g.board[30].Left);
-             EXPECT_EQ(g.Window.Images[kMarker].Top, g.board[30].Top);
+             EXPECT_EQ(g.ClockSeconds, 59);
+             EXPECT_EQ(g.ClockMinutes, INT32_MAX);
          }},
+        {"a clock at zero",
+         [](auto& r) {
+             r[1].ClockSeconds = 0;
+             r[1].ClockMinutes = 0;
+         },
+         0, [](const Game& g) { EXPECT_EQ(g.ClockSeconds + g.ClockMinutes, 0); }},
         {"without a current cell the marker stays", [](auto& r) { r[16].Value = Empty; }, 0,
          [](const Game& g) {
              EXPECT_EQ(g.CurrentCell, 21);
