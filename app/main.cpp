@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/tform1.h"
-#include "storage/file_access.h"
+#include "formats/file_access.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/application.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace quarvelo::ui {
 
@@ -56,7 +56,7 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
 
 void TForm4::Execute()
 {
-    const int selected = game_.Form4.SelectedRadio;
+    const int selected = game_.state.Form4.SelectedRadio;
     radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)]->setChecked(true);
     ShowModal();
 }
@@ -64,7 +64,7 @@ void TForm4::Execute()
 void TForm4::Button1Click()
 {
     for (std::size_t i = 0; i < radios_.size(); ++i)
-        if (radios_[i]->isChecked()) game_.Form4.SelectedRadio = static_cast<int>(i) + 1;
+        if (radios_[i]->isChecked()) game_.state.Form4.SelectedRadio = static_cast<int>(i) + 1;
     // The dialog stays on screen while the puzzle is generated and leaves
     // once the confirmation has run.
     game_.ConfirmNewGame();

@@ -110,10 +110,10 @@ TEST(FileDialogTest, LoadingListsIniInEitherCaseWithGermanDetailsThatFit)
 
     // The chosen file was loaded.
     const Game& game = form.game();
-    EXPECT_EQ(game.board[2].Value, 2);
-    EXPECT_EQ(game.CurrentCell, 7);
-    EXPECT_EQ(game.ClockMinutes, 2);
-    EXPECT_EQ(game.ClockSeconds, 27);
+    EXPECT_EQ(game.state.board[2].Value, 2);
+    EXPECT_EQ(game.state.CurrentCell, 7);
+    EXPECT_EQ(game.state.ClockMinutes, 2);
+    EXPECT_EQ(game.state.ClockSeconds, 27);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(SecondaryWindowsTest, InfoRunsModally)
 TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 {
     Game& game = form.game();
-    game.Form3.EntryVisible = true;  // as a won game had left it
+    game.state.Form3.EntryVisible = true;  // as a won game had left it
     Trigger("Bestenliste1");
     TForm3* list = form.Form3();
     EXPECT_TRUE(list->isVisible());
@@ -129,9 +129,9 @@ TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 
     // A win while the list is open from the menu: it opens again, modally,
     // with the entry; "eintragen" enters the time under the typed name.
-    game.ClockMinutes = 1;
-    game.ClockSeconds = 5;
-    game.Form3.EntryVisible = true;
+    game.state.ClockMinutes = 1;
+    game.state.ClockSeconds = 5;
+    game.state.Form3.EntryVisible = true;
     bool entryShown = false;
     WhenModalOpens([&](QWidget* modal) {
         ASSERT_EQ(modal, list);
@@ -157,7 +157,7 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     auto radio = [&](int k) {
         return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
     };
-    form.game().Form4.SelectedRadio = 3;
+    form.game().state.Form4.SelectedRadio = 3;
 
     bool preselected = false;
     WhenModalOpens([&](QWidget* modal) {
@@ -168,10 +168,10 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
+    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
     EXPECT_FALSE(dialog->isVisible());
     // The confirmation started a "Klassisch" game, and the window shows it.
-    EXPECT_EQ(form.game().Difficulty, 2);
+    EXPECT_EQ(form.game().state.Difficulty, 2);
     auto* steps = form.findChild<QLabel*>("Label11");
     EXPECT_TRUE(steps->isVisible());
     EXPECT_EQ(steps->text(), "\"Schritt zurück\" verbleibend: 3");
@@ -188,8 +188,8 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
-    EXPECT_EQ(form.game().Difficulty, 2);
+    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
+    EXPECT_EQ(form.game().state.Difficulty, 2);
 }
 
 // Where the painted frame around the difficulties begins, scanning from
@@ -220,7 +220,7 @@ TEST_F(SecondaryWindowsTest, NeuesSpielActsAsTheStartButton)
 {
     form.findChild<QAction*>("NeuesSpiel1")->trigger();
     EXPECT_EQ(dialogs.newGameDialogs, 1);
-    EXPECT_TRUE(form.game().GameActive);
+    EXPECT_TRUE(form.game().state.GameActive);
     form.findChild<QPushButton*>("Button1")->click();
     EXPECT_EQ(dialogs.newGameDialogs, 2);
 }
