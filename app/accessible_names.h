@@ -20,7 +20,4 @@ QString PlaceName(int cell);
 // A tile: the place and all that lies on it.
 QString TileName(int cell, int content, bool marked, bool highlighted);
 
-// The cell whose piece position is (left, top); 0 for none.
-int CellAtPiecePosition(int left, int top);
-
 }  // namespace quarvelo::ui

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "app/accessible_names.h"
-#include "play/game.h"
+#include "game/game_state.h"
 
 namespace quarvelo::ui {
 
@@ -15,13 +15,11 @@ QString ShortPlace(int cell)
 }
 
 // The cells under the red marks, in reading order, without `except`.
-QStringList MarkedPlaces(const Game& game, int except)
+QStringList MarkedPlaces(const GameState& game, int except)
 {
     std::array<bool, kCellCount + 1> marked{};
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark) {
-        const quarvelo::Picture& p = game.Window.Images[static_cast<std::size_t>(mark)];
-        if (p.Visible) marked[static_cast<std::size_t>(CellAtPiecePosition(p.Left, p.Top))] = true;
-    }
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark)
+        marked[static_cast<std::size_t>(game.Window.Pictures.CellOf(mark))] = true;
     QStringList places;
     for (int row = 1; row <= 6; ++row)
         for (int column = 1; column <= 6; ++column) {
@@ -31,7 +29,7 @@ QStringList MarkedPlaces(const Game& game, int except)
     return places;
 }
 
-QString ResultText(const PlayMoment& before, const Game& after)
+QString ResultText(const PlayMoment& before, const GameState& after)
 {
     if (before.GameOver || !after.GameOver) return {};
     return QStringLiteral(" ") + QString::fromStdString(after.Window.Label1.Caption);
@@ -39,7 +37,7 @@ QString ResultText(const PlayMoment& before, const Game& after)
 
 }  // namespace
 
-PlayMoment MomentOf(const Game& game)
+PlayMoment MomentOf(const GameState& game)
 {
     PlayMoment moment;
     for (int cell = 1; cell <= kCellCount; ++cell) {
@@ -51,7 +49,7 @@ PlayMoment MomentOf(const Game& game)
     return moment;
 }
 
-QString PlacementText(const PlayMoment& before, const Game& after, int piece)
+QString PlacementText(const PlayMoment& before, const GameState& after, int piece)
 {
     const int cell = before.CurrentCell;
     if (cell == 0) return {};
@@ -71,13 +69,13 @@ QString PlacementText(const PlayMoment& before, const Game& after, int piece)
     return text + ResultText(before, after);
 }
 
-QString UndoText(const PlayMoment& before, const Game& after)
+QString UndoText(const PlayMoment& before, const GameState& after)
 {
     if (after.UndoRemaining == before.UndoRemaining) return {};
     return QStringLiteral("Schritt zurück, noch %1").arg(after.UndoRemaining);
 }
 
-QString NewGameText(const Game& game)
+QString NewGameText(const GameState& game)
 {
     static const char* const levels[] = {"Einfach", "Klassisch", "Schwer"};
     const int level = game.Form4.SelectedRadio;

@@ -10,7 +10,7 @@
 #include "board/board.h"
 
 namespace quarvelo {
-class Game;
+struct GameState;
 }
 
 namespace quarvelo::ui {
@@ -22,16 +22,16 @@ struct PlayMoment {
     int UndoRemaining = 0;
     bool GameOver = false;
 };
-PlayMoment MomentOf(const Game& game);
+PlayMoment MomentOf(const GameState& game);
 
 // After a rune (1..6) or the neutral element (7) was placed at the current
 // position: what stands there now, the cells it clashed with, and the
 // result when the board is full.
-QString PlacementText(const PlayMoment& before, const Game& after, int piece);
+QString PlacementText(const PlayMoment& before, const GameState& after, int piece);
 // After "Schritt zurück".
-QString UndoText(const PlayMoment& before, const Game& after);
+QString UndoText(const PlayMoment& before, const GameState& after);
 // After a new game was set up.
-QString NewGameText(const Game& game);
+QString NewGameText(const GameState& game);
 // The place a new entry took in the list of best times.
 QString RankText(const std::array<std::string, 5>& before, const std::array<std::string, 5>& after);
 

@@ -19,13 +19,13 @@
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
-#include "app/file_filter.h"
+#include "app/file_dialog.h"
 #include "app/picture_control.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
 #include "app/tform4.h"
 #include "app/tform5.h"
-#include "play/random.h"
+#include "game/random.h"
 
 namespace quarvelo::ui {
 
@@ -51,6 +51,20 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// Labels and pictures lie beneath the windowed controls (buttons, panels),
+// whatever order they were made in: after a lost game the clock label
+// reaches under the undo button, which must stay whole.
+void RaiseWindowedControls(QWidget* client)
+{
+    const QObjectList children = client->children();  // raise() reorders them
+    for (QObject* child : children) {
+        const auto* frame = qobject_cast<QFrame*>(child);
+        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+            (frame != nullptr && frame->frameShape() == QFrame::Panel))
+            static_cast<QWidget*>(child)->raise();
+    }
 }
 
 void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
@@ -122,11 +136,12 @@ TForm1::TForm1(const TForm1Ports& ports)
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RaiseWindowedControls(client);
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
-    connect(&timer1_, &QTimer::timeout, this, [this] { Forward([this] { game_.Timer1Timer(); }); });
+    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     if (ports.programDirectory.empty()) {
         const QString executableFolder = QCoreApplication::applicationDirPath();
@@ -166,8 +181,7 @@ void TForm1::CreatePictures(QWidget* client)
         PictureControl* tile = add(cell);
         tile->SetAccessiblePart(PictureControl::Part::Button);
         tile->setFocusPolicy(Qt::NoFocus);
-        connect(tile, &PictureControl::clicked, this,
-                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
+        connect(tile, &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     }
     const int palette[] = {37, 39, 40, 41, 42, 43, 44};
     for (int piece = 1; piece <= 7; ++piece) {
@@ -186,10 +200,8 @@ void TForm1::CreatePictures(QWidget* client)
         picture->SetAccessiblePart(PictureControl::Part::Legend);
         picture->setAccessibleName(QString::fromUtf8(name));
     }
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        connect(add(OverlayOf(cell)), &PictureControl::clicked, this,
-                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
-    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        connect(add(OverlayOf(cell)), &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     add(kMarker);
     for (int number = FirstRunePicture(1); number <= kMystery; ++number) add(number);
     for (int number = kFirstMark; number <= kLastMark; ++number) add(number);
@@ -209,7 +221,7 @@ void TForm1::CreateControls(QWidget* client)
     button1_ = AddButton(client, "Button1", QStringLiteral("Das Quarvelo starten"), {408, 256, 233, 41});
     button1_->setFont(PixelFont(PointsToPixels(12), true));
     button1_->setToolTip(QStringLiteral("Startet ein neues Spiel"));
-    connect(button1_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button1Click(); }); });
+    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     button3_ = AddButton(client, "Button3", QString(), {8, 336, 73, 25});
     button3_->setToolTip(QStringLiteral("'Schritt zurück'"));
@@ -239,20 +251,20 @@ void TForm1::CreateControls(QWidget* client)
         const char* name;
         const char* caption;
         QRect geometry;
-        void (Game::*handler)();
+        void (TForm1::*handler)();
     };
     const Hidden hidden[] = {
-        {"Button2", "Auflösung", {256, 336, 75, 25}, &Game::Button2Click},
-        {"Button4", "lösbar?", {344, 416, 67, 25}, &Game::Button4Click},
-        {"Button5", "lösbar?2", {272, 400, 57, 25}, &Game::Button5Click},
-        {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &Game::Button6Click},
+        {"Button2", "Auflösung", {256, 336, 75, 25}, &TForm1::Button2Click},
+        {"Button4", "lösbar?", {344, 416, 67, 25}, &TForm1::Button4Click},
+        {"Button5", "lösbar?2", {272, 400, 57, 25}, &TForm1::Button5Click},
+        {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &TForm1::Button6Click},
     };
     for (const Hidden& h : hidden) {
         QPushButton* button = AddButton(neverShown, h.name, QString::fromUtf8(h.caption), h.geometry);
         button->hide();
         const auto handler = h.handler;
         connect(button, &QPushButton::clicked, this, [this, button, handler] {
-            if (button->isVisible()) Forward([this, handler] { (game_.*handler)(); });
+            if (button->isVisible()) (this->*handler)();
         });
     }
 }
@@ -278,7 +290,7 @@ void TForm1::CreateMenu()
     item(start, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), {Qt::CTRL | Qt::Key_N, Qt::Key_F2},
          [this] { button1_->click(); });
     item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
-         [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
+         [this] { Spielspeichern1Click(); });
     item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O}, [this] { Load(); });
     item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
@@ -294,6 +306,12 @@ void TForm1::CreateMenu()
 // menu or a modal window is open.
 void TForm1::CreateKeys()
 {
+    // The palette names its keys where the pointer rests, as the menu does.
+    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
+    for (int piece = 1; piece <= 7; ++piece)
+        Picture(palette[piece - 1])
+            ->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
@@ -316,43 +334,41 @@ void TForm1::CreateKeys()
 
 void TForm1::MoveByKey(Direction direction)
 {
-    const int cell = CellInDirection(game_.board, game_.CurrentCell, direction);
-    if (cell != 0) Forward([this, cell] { game_.TileClick(cell); });
+    const int cell = CellInDirection(game_.state.board, game_.state.CurrentCell, direction);
+    if (cell != 0) TileClick(cell);
 }
 
 void TForm1::UndoByKey()
 {
     // A hidden undo button cannot be clicked.
-    if (game_.Window.Button3.Visible) Undo();
+    if (game_.state.Window.Button3.Visible) Undo();
 }
 
 void TForm1::Place(int piece)
 {
     placingPiece_ = piece;
-    beforePlacing_ = MomentOf(game_);
-    Forward([this, piece] {
-        if (piece == 7)
-            game_.Image44Click();
-        else
-            game_.PlaceRune(piece);
-    });
+    beforePlacing_ = MomentOf(game_.state);
+    if (piece == 7)
+        Image44Click();
+    else
+        (this->*kPaletteClicks[piece - 1])();
     // A won game has told it already, before the list of best times opened.
-    if (placingPiece_ != 0) announcer_->Say(PlacementText(beforePlacing_, game_, piece));
+    if (placingPiece_ != 0) announcer_->Say(PlacementText(beforePlacing_, game_.state, piece));
     placingPiece_ = 0;
 }
 
 void TForm1::Undo()
 {
-    const PlayMoment before = MomentOf(game_);
-    Forward([this] { game_.Button3Click(); });
-    announcer_->Say(UndoText(before, game_));
+    const PlayMoment before = MomentOf(game_.state);
+    Button3Click();
+    announcer_->Say(UndoText(before, game_.state));
 }
 
 void TForm1::Load()
 {
     fileChosen_ = false;
     messageShown_ = false;
-    Forward([this] { game_.Spielladen1Click(); });
+    Spielladen1Click();
     if (fileChosen_ && !messageShown_) {
         readFocusAgain_ = true;
         Mirror();
@@ -364,7 +380,8 @@ void TForm1::FollowCurrentPosition()
 {
     int cell = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (game_.board[n].Value == Current && pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this))
+        if (game_.state.board[n].Value == Current &&
+            pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this))
             cell = n;
     const bool again = std::exchange(readFocusAgain_, false);
     if (cell == focusCell_) {
@@ -399,11 +416,11 @@ void TForm1::CentreOnScreen()
 
 void TForm1::Mirror()
 {
-    const MainWindowModel& model = game_.Window;
+    const MainWindowModel& model = game_.state.Window;
     for (int number = 1; number <= kPictureCount; ++number) {
         PictureControl* picture = pictures_[static_cast<std::size_t>(number)];
         if (picture == nullptr) continue;
-        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
+        const quarvelo::Picture& p = model.Pictures[number];
         picture->move(p.Left, p.Top);
         picture->setVisible(p.Visible);
     }
@@ -414,7 +431,7 @@ void TForm1::Mirror()
     const QString undoCaption = QString::fromStdString(model.Button3.Caption);
     if (button3_->text() != undoCaption) button3_->setText(undoCaption);
     button3_->setVisible(model.Button3.Visible);
-    button3_->setAccessibleDescription(QStringLiteral("%1 verbleibend").arg(game_.UndoRemaining));
+    button3_->setAccessibleDescription(QStringLiteral("%1 verbleibend").arg(game_.state.UndoRemaining));
     UpdateAccessibleNames();
     FollowCurrentPosition();
 
@@ -426,19 +443,15 @@ void TForm1::Mirror()
 
 void TForm1::UpdateAccessibleNames()
 {
-    const MainWindowModel& model = game_.Window;
-    auto cellUnder = [&model](int number) {
-        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
-        return p.Visible ? CellAtPiecePosition(p.Left, p.Top) : 0;
-    };
+    const MainWindowModel& model = game_.state.Window;
     std::array<bool, kCellCount + 1> marked{};
     for (int mark = kFirstMark; mark <= kLastMark; ++mark)
-        marked[static_cast<std::size_t>(cellUnder(mark))] = true;
-    const int mysteryCell = cellUnder(kMystery);
+        marked[static_cast<std::size_t>(model.Pictures.CellOf(mark))] = true;
+    const int mysteryCell = model.Pictures.CellOf(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int content = cell == mysteryCell ? kMysteryContent : game_.board[cell].Value;
+        const int content = cell == mysteryCell ? kMysteryContent : game_.state.board[cell].Value;
         const bool isMarked = marked[static_cast<std::size_t>(cell)];
-        const bool highlighted = model.Images[static_cast<std::size_t>(OverlayOf(cell))].Visible;
+        const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
         int& spoken = spoken_[static_cast<std::size_t>(cell)];
         if (spoken == key) continue;
@@ -448,10 +461,87 @@ void TForm1::UpdateAccessibleNames()
     }
 }
 
+// ---- Handlers: each hands the event to the game and shows the result -------------
+
+void TForm1::TileClick(int cell)
+{
+    Forward([this, cell] { game_.ClickCell(cell); });
+}
+void TForm1::Image37Click()
+{
+    Forward([this] { game_.PlaceRune(1); });
+}
+void TForm1::Image39Click()
+{
+    Forward([this] { game_.PlaceRune(2); });
+}
+void TForm1::Image40Click()
+{
+    Forward([this] { game_.PlaceRune(3); });
+}
+void TForm1::Image41Click()
+{
+    Forward([this] { game_.PlaceRune(4); });
+}
+void TForm1::Image42Click()
+{
+    Forward([this] { game_.PlaceRune(5); });
+}
+void TForm1::Image43Click()
+{
+    Forward([this] { game_.PlaceRune(6); });
+}
+void TForm1::Image44Click()
+{
+    Forward([this] { game_.PlaceNeutral(); });
+}
+void TForm1::Button1Click()
+{
+    Forward([this] { game_.RequestNewGame(); });
+}
+void TForm1::Button2Click()
+{
+    Forward([this] { game_.SolveAndCheckEnd(); });
+}
+void TForm1::Button3Click()
+{
+    Forward([this] { game_.Undo(); });
+}
+void TForm1::Button4Click()
+{
+    Forward([this] { game_.CheckSolvability(); });
+}
+void TForm1::Button5Click()
+{
+    Forward([this] { game_.CountSolutions(); });
+}
+void TForm1::Button6Click()
+{
+    Forward([this] { game_.GeneratePuzzle(); });
+}
+void TForm1::Timer1Timer()
+{
+    Forward([this] { game_.Tick(); });
+}
+void TForm1::Spielspeichern1Click()
+{
+    Forward([this] { game_.SaveGame(); });
+}
+void TForm1::Spielladen1Click()
+{
+    Forward([this] { game_.LoadGame(); });
+}
+
+bool TForm1::FormCloseQuery()
+{
+    const bool canClose = game_.MayClose();
+    Mirror();
+    return canClose;
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    const bool canClose = game_.FormCloseQuery();
-    Mirror();
+    const bool canClose = FormCloseQuery();
     if (!canClose) {
         event->ignore();
         return;
@@ -467,7 +557,7 @@ void TForm1::Ende1Click()
 
 void TForm1::Bestenliste1Click()
 {
-    game_.Form3.EntryVisible = false;
+    game_.state.Form3.EntryVisible = false;
     form3_->Mirror();
     form3_->ShowModeless();
 }
@@ -507,30 +597,6 @@ Answer TForm1::AskYesNo(const std::string& caption, const std::string& text)
     return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-namespace {
-
-std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
-                                       const std::string& filter, const std::string& proposed)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                               : QStringLiteral("Öffnen"));
-    // Qt's own dialog on every desktop, so the filter and the answers
-    // behave the same everywhere: no overwrite question, no added
-    // extension, and a name need not exist yet.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFileFilter(filter));
-    if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return files.first().toStdString();
-}
-
-}  // namespace
-
 std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, const std::string& proposed)
 {
     Mirror();
@@ -551,7 +617,7 @@ void TForm1::ShowNewGameDialog()
     form4_->Execute();
     if (form4_->result() == QDialog::Accepted) {
         readFocusAgain_ = true;
-        announcer_->Say(NewGameText(game_));
+        announcer_->Say(NewGameText(game_.state));
     }
     Mirror();
 }
@@ -559,8 +625,8 @@ void TForm1::ShowNewGameDialog()
 void TForm1::ShowHighScoreModal()
 {
     Mirror();
-    const QString result = QString::fromStdString(game_.Window.Label1.Caption);
-    announcer_->Say(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_, placingPiece_) : result);
+    const QString result = QString::fromStdString(game_.state.Window.Label1.Caption);
+    announcer_->Say(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_.state, placingPiece_) : result);
     placingPiece_ = 0;
     form3_->Mirror(result);
     form3_->ShowModal();

@@ -7,7 +7,7 @@
 #include "app/announcer.h"
 #include "app/application.h"
 #include "app/outcome.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace quarvelo::ui {
 
@@ -65,13 +65,18 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
     announcer_ = new Announcer(this);
     ReadWhenOpened();
 
-    game_.HighScoreFormCreate();
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    game_.LoadHighScores();
     Mirror();
 }
 
 void TForm3::Mirror(const QString& result)
 {
-    const HighScoreWindowModel& model = game_.Form3;
+    const HighScoreWindowModel& model = game_.state.Form3;
     for (std::size_t k = 0; k < lines_.size(); ++k)
         lines_[k]->setText(QString::fromStdString(model.Lines[k]));
     panel1_->setVisible(model.EntryVisible);
@@ -83,14 +88,14 @@ void TForm3::Mirror(const QString& result)
 
 void TForm3::Button1Click()
 {
-    const auto before = game_.Form3.Lines;
-    game_.Form3.Edit1 = edit1_->text().toStdString();
+    const auto before = game_.state.Form3.Lines;
+    game_.state.Form3.Edit1 = edit1_->text().toStdString();
     game_.EnterHighScore();
     Mirror();
-    if (game_.Form3.EntryVisible) return;  // the list could not be written
+    if (game_.state.Form3.EntryVisible) return;  // the list could not be written
     // The entry controls are gone; the list itself takes the focus.
     Reader()->ReadAloud();
-    announcer_->Say(RankText(before, game_.Form3.Lines));
+    announcer_->Say(RankText(before, game_.state.Form3.Lines));
 }
 
 }  // namespace quarvelo::ui

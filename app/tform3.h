@@ -29,6 +29,7 @@ public:
     // `result` is what a screen reader hears with the name field.
     void Mirror(const QString& result = {});
 
+    void FormCreate();    // reads "Score.dat" into the list
     void Button1Click();  // "eintragen"
 
 private:

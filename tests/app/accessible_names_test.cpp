@@ -53,11 +53,11 @@ TEST_F(AccessibleNamesTest, PaletteAndLegendNameTheirPiecesAndCellsArePressable)
 TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilent)
 {
     Game& game = form.game();
-    game.GameActive = true;
-    game.board[3].Value = 4;
-    game.TakePiecePicture(4, 3);  // Image66
-    game.board[20].Value = 2;
-    game.PlacePicture(kMystery, 20);
+    game.state.GameActive = true;
+    game.state.board[3].Value = 4;
+    game.state.Window.Pictures.Take(4, 3);  // Image66
+    game.state.board[20].Value = 2;
+    game.state.Window.Pictures.Place(kMystery, 20);
     game.SelectCell(8);
     form.Mirror();
 
@@ -70,12 +70,12 @@ TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilen
     EXPECT_EQ(Name(1), "Feld 1, Reihe 1, Spalte 1: Aktuelle Position");
 
     // A conflict: the unit lights up and the pieces get their red marks.
-    game.Window.Images[OverlayOf(3)].Visible = true;
-    ++game.OverlayPoolNext;
-    game.PlacePicture(kFirstMark, 3);
+    game.state.Window.Pictures.Images[OverlayOf(3)].Visible = true;
+    ++game.state.Window.Pictures.OverlayPoolNext;
+    game.state.Window.Pictures.Place(kFirstMark, 3);
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4, markiert, hervorgehoben");
-    game.ClearMarks();
+    game.state.Window.Pictures.ClearMarks();
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4");
 
@@ -86,13 +86,13 @@ TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilen
 TEST_F(AccessibleNamesTest, PressingACellThroughAssistiveTechnologyMovesTheCurrentPosition)
 {
     Game& game = form.game();
-    game.GameActive = true;
+    game.state.GameActive = true;
     game.SelectCell(8);
     form.show();
     form.Mirror();
 
     Accessible(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(game.CurrentCell, 5);
+    EXPECT_EQ(game.state.CurrentCell, 5);
     EXPECT_EQ(form.focusWidget(), form.Picture(5));
     EXPECT_EQ(form.Picture(5)->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(form.Picture(8)->focusPolicy(), Qt::NoFocus) << "only the current cell is in the tab order";

@@ -66,7 +66,7 @@ protected:
         if (!QTest::qWaitFor([this] { return Notification()->isVisible(); }, 2000)) return {};
         return Notification()->Text();
     }
-    QWidget* CurrentTile() { return form.Picture(form.game().CurrentCell); }
+    QWidget* CurrentTile() { return form.Picture(form.game().state.CurrentCell); }
     void StartGame()
     {
         WhenModalOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
@@ -77,7 +77,7 @@ protected:
     // A rune that may stand at the current position, or 0.
     int FreeRune()
     {
-        const Game& game = form.game();
+        const GameState& game = form.game().state;
         const int n = game.CurrentCell;
         for (int rune = 1; rune <= 6; ++rune) {
             bool clash = false;
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(ScreenReaderTest, FocusFollowsTheCurrentCellAndEachActionIsTold)
 {
-    form.game().Form4.SelectedRadio = 2;
+    form.game().state.Form4.SelectedRadio = 2;
     QWidget* focusedRadio = nullptr;
     WhenModalOpens([&](QWidget* dialog) {
         focusedRadio = dialog->focusWidget();
@@ -102,7 +102,7 @@ TEST_F(ScreenReaderTest, FocusFollowsTheCurrentCellAndEachActionIsTold)
     Press(Qt::Key_F2);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    Game& game = form.game();
+    GameState& game = form.game().state;
     ASSERT_TRUE(game.GameActive);
     ASSERT_NE(focusedRadio, nullptr);
     EXPECT_EQ(focusedRadio->objectName(), "RadioButton2") << "the focus starts on the selected difficulty";
@@ -151,7 +151,7 @@ TEST_F(ScreenReaderTest, FocusFollowsTheCurrentCellAndEachActionIsTold)
 TEST_F(ScreenReaderTest, EachCellIsNamedOnceAndNeverShownControlsAreOutOfReach)
 {
     StartGame();
-    Game& game = form.game();
+    GameState& game = form.game().state;
     QStringList names;
     CollectNames(QAccessible::queryAccessibleInterface(&form), names);
     QSet<QString> places;
@@ -176,7 +176,7 @@ TEST_F(ScreenReaderTest, EscapeOrTheCloseBoxInTheClosingQuestionKeepsTheGame)
 {
     StartGame();
     Press(Qt::Key_7);
-    ASSERT_TRUE(form.game().UnsavedChanges);
+    ASSERT_TRUE(form.game().state.UnsavedChanges);
     const std::function<void(QWidget*)> dismissals[] = {
         [](QWidget* question) { QTest::keyClick(question, Qt::Key_Escape); },
         [](QWidget* question) { question->close(); },
@@ -206,11 +206,11 @@ TEST_F(ScreenReaderTest, ALoadedGameIsToldAndTheFocusGoesToItsCurrentCell)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     // Played on, then the same game again: the board is back, and said so.
-    const int saved = form.game().CurrentCell;
+    const int saved = form.game().state.CurrentCell;
     Press(Qt::Key_7);
     WhenModalOpens([&](QWidget* dialog) { Choose(dialog, path + ".ini"); });
     form.findChild<QAction*>("Spielladen1")->trigger();
-    EXPECT_EQ(form.game().CurrentCell, saved);
+    EXPECT_EQ(form.game().state.CurrentCell, saved);
     EXPECT_EQ(Spoken(), "Spiel geladen");
     EXPECT_EQ(form.focusWidget(), form.Picture(saved));
 
@@ -226,7 +226,7 @@ TEST_F(ScreenReaderTest, ALoadedGameIsToldAndTheFocusGoesToItsCurrentCell)
     });
     form.findChild<QAction*>("Spielladen1")->trigger();
     EXPECT_EQ(Spoken(), "Neutrales Element gesetzt.");
-    EXPECT_NE(form.game().CurrentCell, saved);
+    EXPECT_NE(form.game().state.CurrentCell, saved);
 }
 
 TEST_F(ScreenReaderTest, WindowsTakeTheFocusAndAreReadWhole)
@@ -241,7 +241,7 @@ TEST_F(ScreenReaderTest, WindowsTakeTheFocusAndAreReadWhole)
     form.Form2()->close();
 
     // The name entry after a win, then the list with the place.
-    Game& game = form.game();
+    GameState& game = form.game().state;
     game.ClockSeconds = 42;
     game.Window.Label1.Caption = "Du löst das Quarvelo in 0 Minuten und 42 Sekunden.";
     game.Form3.EntryVisible = true;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/ports.h"
+#include "game/ports.h"
 
 namespace quarvelo::testing_support {
 
