@@ -14,7 +14,8 @@ makes it log every request and event; the windows are read from that log.
             xdotool types into weston's X window and weston passes the keys
             on as wl_keyboard events. F2 and Return start a new game; Ctrl+Q
             then asks whether to save it (it asks only while a game is under
-            way), Escape answers no, and the program ends with status 0.
+            way); Escape dismisses the question and the game goes on, a
+            second Ctrl+Q and N ("Nein") end the program with status 0.
 """
 import ctypes
 import os
@@ -264,6 +265,11 @@ def keyboard(session, program):
     keys(main, "ctrl+q")
     question = wait(game, log, lambda: mapped(log, "Hinweis"), 'question "Hinweis" (is a game under way?)')
     keys(question, "Escape")
+    wait(game, log, lambda: question.destroyed, 'close of "Hinweis" after Escape')
+    check(game.poll() is None, "Escape in the question ended the program")
+    keys(main, "ctrl+q")
+    question = wait(game, log, lambda: mapped(log, "Hinweis"), 'question "Hinweis" again')
+    keys(question, "n")
     try:
         status = game.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -273,7 +279,8 @@ def keyboard(session, program):
     check(log.keys >= 8, f"only {log.keys} key events reached the program through Wayland")
     left = sorted(os.listdir(folder))
     check(left == ["Score.dat", "quarvelo"], f"beside the program: {left}")
-    print(f"keyboard: new game by F2 and Return, quit by Ctrl+Q and Escape; {log.keys} wl_keyboard events",
+    print(f"keyboard: new game by F2 and Return, Ctrl+Q and Escape go on, Ctrl+Q and N quit; "
+          f"{log.keys} wl_keyboard events",
           flush=True)
 
 
