@@ -206,7 +206,7 @@ def main(program, log):
             keys("Escape", target=entry)
         mark("rules")
         keys("F1")
-        time.sleep(2)
+        time.sleep(5)  # the whole rules text takes a while to read
         keys("Escape", target=window("Regeln und Hinweise"))
         mark("quit")
         keys("ctrl+q")
