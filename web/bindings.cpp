@@ -18,26 +18,27 @@
 #include "storage/file_access.h"
 #include "storage/saved_game.h"
 
-// The page's side of the ports (web/page.js, `Ports`).
-EM_JS(void, PageShowMessage, (const char* caption, const char* text, int warning),
-      { Module.ports.showMessage(UTF8ToString(caption), UTF8ToString(text), warning != = 0); });
+// The page's side of the ports (web/site/page.js, `ports`).
+// clang-format off
+EM_JS(void, PageShowMessage, (const char* caption, const char* text, int warning), {
+    Module.ports.showMessage(UTF8ToString(caption), UTF8ToString(text), warning != 0);
+});
 EM_JS(char*, PageAskSaveName, (const char* proposed), {
-    const answer = Module.ports.askSaveName(UTF8ToString(proposed));
-    if (answer == = null || answer == = undefined) return 0;
-    const size = lengthBytesUTF8(answer) + 1;
-    const text = _malloc(size);
+    var answer = Module.ports.askSaveName(UTF8ToString(proposed));
+    if (answer == null) return 0;
+    var size = lengthBytesUTF8(answer) + 1;
+    var text = _malloc(size);
     stringToUTF8(answer, text, size);
     return text;
 });
 EM_JS(void, PageShowNewGameDialog, (), { Module.ports.showNewGameDialog(); });
 EM_JS(void, PageShowHighScoreModal, (), { Module.ports.showHighScoreModal(); });
 EM_JS(double, PageNow, (int part), {
-    const now = new Date();
-    return [
-        now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
-        now.getSeconds()
-    ][part];
+    var now = new Date();
+    return [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getHours(), now.getMinutes(),
+            now.getSeconds()][part];
 });
+// clang-format on
 
 namespace {
 
@@ -166,7 +167,9 @@ EMSCRIPTEN_KEEPALIVE const char* qv_state()
     answer += ",\"selectedRadio\":" + std::to_string(game->Form4.SelectedRadio);
     answer += ",\"board\":[0";
     for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->board[n].Value);
-    answer += "],\"currentCell\":" + std::to_string(game->CurrentCell) + "}";
+    answer += "],\"currentCell\":" + std::to_string(game->CurrentCell) + ",\"clock\":[" +
+              std::to_string(game->ClockMinutes) + "," + std::to_string(game->ClockSeconds) +
+              "],\"mysteryCell\":" + std::to_string(game->MysteryCell) + "}";
     return answer.c_str();
 }
 
