@@ -169,7 +169,8 @@ EMSCRIPTEN_KEEPALIVE const char* qv_state()
     for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->board[n].Value);
     answer += "],\"currentCell\":" + std::to_string(game->CurrentCell) + ",\"clock\":[" +
               std::to_string(game->ClockMinutes) + "," + std::to_string(game->ClockSeconds) +
-              "],\"mysteryCell\":" + std::to_string(game->MysteryCell) + "}";
+              "],\"mysteryCell\":" + std::to_string(game->MysteryCell) +
+              ",\"attempts\":" + std::to_string(game->GeneratorAttempts) + "}";
     return answer.c_str();
 }
 

@@ -79,7 +79,7 @@ const Text = (selector) => page.$eval(selector, (e) => e.textContent);
 const Shown = (selector) => page.$eval(selector, (e) => !e.hidden && e.offsetParent !== null || e.getClientRects().length > 0);
 
 // Every picture as the page shows it: number, left, top, shown.
-const Pictures = () => page.$$eval('#client img', (all) => all.map((img) => ({
+const Pictures = () => page.$$eval('#client .picture', (all) => all.map((img) => ({
     n: Number(img.dataset.picture), left: parseInt(img.style.left, 10), top: parseInt(img.style.top, 10),
     shown: !img.hidden,
 })));
@@ -102,11 +102,11 @@ async function Screenshot(name) {
 }
 
 async function ClickPicture(n) {
-    const element = await page.$(`#client img[data-picture="${n}"]`);
+    const element = await page.$(`#client .picture[data-picture="${n}"]`);
     await element.click();
 }
 async function TapCell(cell) {
-    const box = await (await page.$(`#client img[data-picture="${cell}"]`)).boundingBox();
+    const box = await (await page.$(`#client .picture[data-picture="${cell}"]`)).boundingBox();
     await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }
 
@@ -165,8 +165,8 @@ try {
         // Tiles, palette and legend only.
         assert.deepEqual(shown.map((p) => p.n).sort((a, b) => a - b),
                          [...Array.from({length: 47}, (_, i) => i + 1).filter((n) => n !== 38), 164]);
-        const images = await page.$$eval('#client img', (all) => all.every((img) => img.complete && img.naturalWidth > 0));
-        assert.ok(images, 'every picture loaded');
+        const artwork = await page.$$eval('#client .picture', (all) => all.every((p) => getComputedStyle(p).backgroundImage.startsWith('url("data:image/svg+xml')));
+        assert.ok(artwork, 'every picture has its artwork');
         await Screenshot('1-start');
     });
 

@@ -207,19 +207,16 @@
     function CreatePictures() {
         const add = (n, onClick) => {
             const kind = game.pictureKind(n);
-            const img = document.createElement('img');
-            img.src = 'assets/' + kArtwork[kind] + '.svg';
-            img.alt = '';
-            img.draggable = false;
-            img.className = kind < kTileKinds ? 'tile' : 'piece';
-            img.dataset.picture = n;
-            img.hidden = true;
-            img.addEventListener('click', (event) => {
+            const picture = document.createElement('div');
+            picture.className = `picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}`;
+            picture.dataset.picture = n;
+            picture.hidden = true;
+            picture.addEventListener('click', (event) => {
                 event.stopPropagation();
                 if (onClick) Forward(onClick);
             });
-            client.insertBefore(img, $('Button1'));
-            pictures[n] = img;
+            client.insertBefore(picture, $('Button1'));
+            pictures[n] = picture;
         };
         for (let cell = 1; cell <= 36; ++cell) add(cell, () => game.clickCell(cell));
         [37, 39, 40, 41, 42, 43].forEach((n, i) => add(n, () => game.placeRune(i + 1)));
