@@ -230,12 +230,16 @@ EMSCRIPTEN_KEEPALIVE void qv_load(const char* path)
 }
 
 // Leaving the page: the game in progress is written as the automatic save
-// would be. Returns its path, or "" when there was nothing to keep.
+// would be, without asking. Returns its path, or "" when there was nothing
+// to keep.
 EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
 {
     ports->leaving = true;
     ports->lastNow.reset();
+    // A page the browser brings back goes on as it was, its clock included.
+    const bool clockRunning = game->Window.Timer1Enabled;
     const bool closed = game->FormCloseQuery();
+    game->Window.Timer1Enabled = clockRunning;
     ports->leaving = false;
     answer.clear();
     if (closed && ports->lastNow) {
