@@ -76,7 +76,7 @@ async function Reload() {
 
 const Model = () => page.evaluate(() => window.quarvelo.model());
 const Text = (selector) => page.$eval(selector, (e) => e.textContent);
-const Shown = (selector) => page.$eval(selector, (e) => !e.hidden && e.offsetParent !== null || e.getClientRects().length > 0);
+const Shown = (selector) => page.$eval(selector, (e) => e.getClientRects().length > 0);
 
 // Every picture as the page shows it: number, left, top, shown.
 const Pictures = () => page.$$eval('#client .picture', (all) => all.map((img) => ({
