@@ -239,11 +239,13 @@ try {
     });
 
     await Run('the clock ticks once a second', async () => {
-        const before = await Text('#Label1');
-        await new Promise((r) => setTimeout(r, 2300));
-        const after = await Text('#Label1');
         const seconds = (t) => Number(t.slice(0, 2)) * 60 + Number(t.slice(3));
-        assert.ok(seconds(after) - seconds(before) >= 2 && seconds(after) - seconds(before) <= 3, `${before} -> ${after}`);
+        const started = Date.now();
+        const before = seconds(await Text('#Label1'));
+        await new Promise((r) => setTimeout(r, 2300));
+        const after = seconds(await Text('#Label1'));
+        const elapsed = (Date.now() - started) / 1000;
+        assert.ok(after - before >= 2 && Math.abs(after - before - elapsed) <= 1.1, `${before} s, then ${after} s after ${elapsed} s`);
     });
 
     await Run('saving downloads the saved-game bytes', async () => {
