@@ -376,18 +376,29 @@ try {
     });
 
     await page.close();
-    await Run('a storage that cannot be written is reported', async () => {
-        page = await browser.newPage();
-        await page.evaluateOnNewDocument(() => {
+    // Both are reported as the desktop reports a "Score.dat" it cannot use.
+    const storageCases = [
+        ['a storage that cannot be written is reported', () => {
             Storage.prototype.setItem = () => { throw new DOMException('voll', 'QuotaExceededError'); };
+        }],
+        ['a stored list that cannot be decoded is reported', () => {
+            localStorage.setItem('quarvelo.Score.dat', '%%% kein base64 %%%');
+        }],
+    ];
+    for (const [name, prepare] of storageCases) {
+        await Run(name, async () => {
+            const context = await browser.createBrowserContext();
+            page = await context.newPage();
+            await page.evaluateOnNewDocument(prepare);
+            page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
+            await page.goto(server.url, {waitUntil: 'load'});
+            const box = await MessageBox();
+            assert.equal(box.caption, 'Fehler beim Lesen / Öffnen der Bestenliste');
+            assert.equal(box.text, 'Bitte Überprüfen sie ob das Programm\ndie erforderlichen Berechtigungen besitzt.');
+            if (name.includes('written')) await Screenshot('9-storage');
+            await context.close();
         });
-        page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
-        await page.goto(server.url, {waitUntil: 'load'});
-        const box = await MessageBox();
-        assert.equal(box.caption, 'Fehler beim Lesen / Öffnen der Bestenliste');
-        assert.equal(box.text, 'Bitte Überprüfen sie ob das Programm\ndie erforderlichen Berechtigungen besitzt.');
-        await Screenshot('9-storage');
-    });
+    }
     console.log(`screenshots in ${shots}`);
 } catch (error) {
     console.error(`FAILED - ${step}`);

@@ -37,8 +37,10 @@
             text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
         return btoa(text);
     }
+    // null when the text is no base64 (storage edited by hand).
     function FromBase64(text) {
-        const raw = atob(text);
+        let raw;
+        try { raw = atob(text); } catch (e) { return null; }
         const bytes = new Uint8Array(raw.length);
         for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
         return bytes;
@@ -283,14 +285,14 @@
     }
 
     async function OfferKeptGame() {
-        const kept = StorageGet(kKeptGameKey);
-        if (!kept) return;
+        const kept = FromBase64(StorageGet(kKeptGameKey) || '');
+        if (!kept || kept.length === 0) return;
         keptGameQuestion = true;
         const yes = await Message('Hinweis', 'Ihr letztes Spiel fortsetzen?', 'warning', [['Ja', true], ['Nein', false]]);
         keptGameQuestion = false;
         StorageRemove(kKeptGameKey);
         if (!yes) return;
-        core.FS.writeFile(kPickedPath, FromBase64(kept));
+        core.FS.writeFile(kPickedPath, kept);
         Forward(() => game.resume(kPickedPath));
         core.FS.unlink(kPickedPath);
     }
@@ -410,13 +412,13 @@
         };
         const fs = module.FS;
         for (const folder of [kProgramDirectory, '/saves', '/open']) fs.mkdir(folder);
-        const scores = StorageGet(kScoreKey);
-        if (scores !== null) fs.writeFile(kScorePath, FromBase64(scores));
-        if (!StorageWritable()) {
-            // A list that cannot be kept is reported like a file without write access.
-            if (scores === null) fs.writeFile(kScorePath, new Uint8Array(0));
-            fs.chmod(kScorePath, 0o444);
-        }
+        const stored = StorageGet(kScoreKey);
+        const scores = stored === null ? null : FromBase64(stored);
+        if (stored !== null || !StorageWritable()) fs.writeFile(kScorePath, scores || new Uint8Array(0));
+        // A list that cannot be kept is reported like a file without write
+        // access, one that cannot be decoded like a file that cannot be read.
+        if (stored !== null && scores === null) fs.chmod(kScorePath, 0o000);
+        else if (!StorageWritable()) fs.chmod(kScorePath, 0o444);
         game.start(Date.now());
         CreatePictures();
         Forward(() => {});
