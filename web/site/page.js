@@ -329,6 +329,11 @@
         $(id).addEventListener('click', () => { CloseMenu(); if (game) command(); });
     }
 
+    // As on the desktop, a click does not leave the focus on the main window's
+    // buttons, so a later Space or Enter cannot repeat it.
+    for (const button of stage.querySelectorAll('button')) {
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+    }
     $('Button1').addEventListener('click', NewGame);
     $('Button3').addEventListener('click', () => Forward(() => game.undo()));
     $('Form4Button1').addEventListener('click', () => {
@@ -351,15 +356,17 @@
         if (!game) return;
         const ctrl = event.ctrlKey || event.metaKey;
         const box = $('MessageBox');
+        // Enter on a focused button is that button's own click.
+        const onButton = event.target instanceof HTMLButtonElement;
         if (!box.hidden) {
-            if (event.key === 'Enter') { event.preventDefault(); box.querySelector('.push.default').click(); }
+            if (event.key === 'Enter' && !onButton) box.querySelector('.push.default').click();
             if (event.key === 'Escape') box.answer(false);
             return;
         }
         const modal = Modal();
         if (modal) {
             if (event.key === 'Escape') CloseWindow(modal);
-            else if (event.key === 'Enter' && modal.id === 'Form4') $('Form4Button1').click();
+            else if (event.key === 'Enter' && !onButton && modal.id === 'Form4') $('Form4Button1').click();
             return;
         }
         if (event.target instanceof HTMLInputElement) return;
