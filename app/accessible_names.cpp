@@ -46,13 +46,4 @@ QString PictureOnCellName(const QString& what, int cell)
     return cell == 0 ? what : what + QStringLiteral(": ") + PlaceName(cell);
 }
 
-int CellAtPiecePosition(int left, int top)
-{
-    const int column = (left - LeftOf(1)) / 54 + 1;
-    const int row = (top - TopOf(1)) / 54 + 1;
-    if (column < 1 || column > 6 || row < 1 || row > 6) return 0;
-    const int cell = CellAt(row, column);
-    return LeftOf(cell) == left && TopOf(cell) == top ? cell : 0;
-}
-
 }  // namespace quarvelo::ui

@@ -26,7 +26,4 @@ QString PieceName(int cell, int content);
 // The marker or a red mark on a cell (0: on none): what it is, then the place.
 QString PictureOnCellName(const QString& what, int cell);
 
-// The cell whose piece position is (left, top); 0 for none.
-int CellAtPiecePosition(int left, int top);
-
 }  // namespace quarvelo::ui

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/artwork.h"
+#include "app/desktop_entry.h"
 
 namespace quarvelo::ui {
 
@@ -45,10 +46,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
 void SetUpApplication(QApplication& app)
 {
     // Lower case like the program file: the user's data folder is named
-    // after it (~/.local/share/quarvelo), and the desktop links the window
-    // to its menu entry and icon by it.
+    // after it (~/.local/share/quarvelo), and an X11 desktop links the
+    // window to its menu entry by it (StartupWMClass). Wayland desktops
+    // link it by the menu entry's id.
     QApplication::setApplicationName(QStringLiteral("quarvelo"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quarvelo"));
+    QGuiApplication::setDesktopFileName(kDesktopEntryId);
     QApplication::setFont(PixelFont(11));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 

@@ -5,7 +5,7 @@
 #include <QSvgRenderer>
 
 #include "board/board.h"
-#include "play/window_model.h"
+#include "game/window_model.h"
 
 namespace quarvelo::ui {
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/desktop_entry.h"
+
 namespace quarvelo::ui {
 
 namespace {
@@ -21,7 +23,8 @@ bool KeepsFilesBesideProgram(const QString& programDirectory)
     const QFileInfo folder(programDirectory);
     // access(2) answers for the permissions and for read-only mounts alike.
     if (!folder.isDir() || !folder.isWritable()) return false;
-    return !QFileInfo::exists(programDirectory + QStringLiteral("/../share/applications/quarvelo.desktop"));
+    return !QFileInfo::exists(programDirectory + QStringLiteral("/../share/applications/") + kDesktopEntryId +
+                              QStringLiteral(".desktop"));
 }
 
 std::filesystem::path DataFolder(const QString& programDirectory, bool besideProgram)

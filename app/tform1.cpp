@@ -16,13 +16,13 @@
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
-#include "app/file_filter.h"
+#include "app/file_dialog.h"
 #include "app/picture_control.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
 #include "app/tform4.h"
 #include "app/tform5.h"
-#include "play/random.h"
+#include "game/random.h"
 
 namespace quarvelo::ui {
 
@@ -48,6 +48,20 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// Labels and pictures lie beneath the windowed controls (buttons, panels),
+// whatever order they were made in: after a lost game the clock label
+// reaches under the undo button, which must stay whole.
+void RaiseWindowedControls(QWidget* client)
+{
+    const QObjectList children = client->children();  // raise() reorders them
+    for (QObject* child : children) {
+        const auto* frame = qobject_cast<QFrame*>(child);
+        if (qobject_cast<QAbstractButton*>(child) != nullptr ||
+            (frame != nullptr && frame->frameShape() == QFrame::Panel))
+            static_cast<QWidget*>(child)->raise();
+    }
 }
 
 void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
@@ -95,11 +109,12 @@ TForm1::TForm1(const TForm1Ports& ports)
     CreateMenu();
     CreateKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    RaiseWindowedControls(client);
 
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setInterval(1000);
-    connect(&timer1_, &QTimer::timeout, this, [this] { Forward([this] { game_.Timer1Timer(); }); });
+    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     if (ports.programDirectory.empty()) {
         const QString executableFolder = QCoreApplication::applicationDirPath();
@@ -134,16 +149,12 @@ void TForm1::CreatePictures(QWidget* client)
     // Creation order is drawing order: tiles, palette and legend, overlays,
     // the marker, rune pictures, neutral pictures, the mysterious element,
     // red marks on top.
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        connect(add(cell), &PictureControl::clicked, this,
-                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
-    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        connect(add(cell), &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     const int palette[] = {37, 39, 40, 41, 42, 43};
-    for (int rune = 1; rune <= 6; ++rune) {
-        connect(add(palette[rune - 1]), &PictureControl::clicked, this,
-                [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
-    }
-    connect(add(44), &PictureControl::clicked, this, [this] { Forward([this] { game_.Image44Click(); }); });
+    for (int rune = 1; rune <= 6; ++rune)
+        connect(add(palette[rune - 1]), &PictureControl::clicked, this, kPaletteClicks[rune - 1]);
+    connect(add(44), &PictureControl::clicked, this, &TForm1::Image44Click);
     for (int rune = 1; rune <= 7; ++rune) {
         PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
         picture->setAccessibleName(ContentName(rune));
@@ -154,10 +165,8 @@ void TForm1::CreatePictures(QWidget* client)
                                                   {47, "Neutrales Element"},
                                                   {46, "Geheimnisvolles Element"}};
     for (const auto& [number, name] : legend) add(number)->setAccessibleName(QString::fromUtf8(name));
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        connect(add(OverlayOf(cell)), &PictureControl::clicked, this,
-                [this, cell] { Forward([this, cell] { game_.TileClick(cell); }); });
-    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        connect(add(OverlayOf(cell)), &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     add(kMarker);
     for (int number = FirstRunePicture(1); number <= kMystery; ++number) add(number);
     for (int number = kFirstMark; number <= kLastMark; ++number) add(number);
@@ -177,11 +186,11 @@ void TForm1::CreateControls(QWidget* client)
     button1_ = AddButton(client, "Button1", QStringLiteral("Das Quarvelo starten"), {408, 256, 233, 41});
     button1_->setFont(PixelFont(PointsToPixels(12), true));
     button1_->setToolTip(QStringLiteral("Startet ein neues Spiel"));
-    connect(button1_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button1Click(); }); });
+    connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     button3_ = AddButton(client, "Button3", QString(), {8, 336, 73, 25});
     button3_->setToolTip(QStringLiteral("'Schritt zurück'"));
-    connect(button3_, &QPushButton::clicked, this, [this] { Forward([this] { game_.Button3Click(); }); });
+    connect(button3_, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     label1_ = AddLabel(client, "Label1", QString(), 0, 0, font());
     label11_ = AddLabel(client, "Label11", QString(), 0, 0, font());
@@ -200,20 +209,18 @@ void TForm1::CreateControls(QWidget* client)
         const char* name;
         const char* caption;
         QRect geometry;
-        void (Game::*handler)();
+        void (TForm1::*handler)();
     };
     const Hidden hidden[] = {
-        {"Button2", "Auflösung", {256, 336, 75, 25}, &Game::Button2Click},
-        {"Button4", "lösbar?", {344, 416, 67, 25}, &Game::Button4Click},
-        {"Button5", "lösbar?2", {272, 400, 57, 25}, &Game::Button5Click},
-        {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &Game::Button6Click},
+        {"Button2", "Auflösung", {256, 336, 75, 25}, &TForm1::Button2Click},
+        {"Button4", "lösbar?", {344, 416, 67, 25}, &TForm1::Button4Click},
+        {"Button5", "lösbar?2", {272, 400, 57, 25}, &TForm1::Button5Click},
+        {"Button6", "Das Quarvelo lösen", {80, 464, 137, 25}, &TForm1::Button6Click},
     };
     for (const Hidden& h : hidden) {
         QPushButton* button = AddButton(client, h.name, QString::fromUtf8(h.caption), h.geometry);
         button->hide();
-        const auto handler = h.handler;
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Forward([this, handler] { (game_.*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, h.handler);
     }
 }
 
@@ -238,9 +245,9 @@ void TForm1::CreateMenu()
     item(start, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), {Qt::CTRL | Qt::Key_N, Qt::Key_F2},
          [this] { button1_->click(); });
     item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
-         [this] { Forward([this] { game_.Spielspeichern1Click(); }); });
+         [this] { Spielspeichern1Click(); });
     item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O},
-         [this] { Forward([this] { game_.Spielladen1Click(); }); });
+         [this] { Spielladen1Click(); });
     item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
     item(bar, "Bestenliste1", QStringLiteral("&Bestenliste"), {}, [this] { Bestenliste1Click(); });
@@ -255,6 +262,12 @@ void TForm1::CreateMenu()
 // menu or a modal window is open.
 void TForm1::CreateKeys()
 {
+    // The palette names its keys where the pointer rests, as the menu does.
+    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
+    for (int piece = 1; piece <= 7; ++piece)
+        Picture(palette[piece - 1])
+            ->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
@@ -269,23 +282,22 @@ void TForm1::CreateKeys()
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
     for (int rune = 1; rune <= 6; ++rune) {
         const QByteArray name = "KeyRune" + QByteArray::number(rune);
-        key(name.constData(), {digits[rune - 1]},
-            [this, rune] { Forward([this, rune] { game_.PlaceRune(rune); }); });
+        key(name.constData(), {digits[rune - 1]}, [this, rune] { (this->*kPaletteClicks[rune - 1])(); });
     }
-    key("KeyNeutral", {Qt::Key_7}, [this] { Forward([this] { game_.Image44Click(); }); });
+    key("KeyNeutral", {Qt::Key_7}, [this] { Image44Click(); });
     key("KeyUndo", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, [this] { UndoByKey(); });
 }
 
 void TForm1::MoveByKey(Direction direction)
 {
-    const int cell = CellInDirection(game_.board, game_.CurrentCell, direction);
-    if (cell != 0) Forward([this, cell] { game_.TileClick(cell); });
+    const int cell = CellInDirection(game_.state.board, game_.state.CurrentCell, direction);
+    if (cell != 0) TileClick(cell);
 }
 
 void TForm1::UndoByKey()
 {
     // A hidden undo button cannot be clicked.
-    if (game_.Window.Button3.Visible) Forward([this] { game_.Button3Click(); });
+    if (game_.state.Window.Button3.Visible) Button3Click();
 }
 
 void TForm1::CentreOnScreen()
@@ -300,11 +312,11 @@ void TForm1::CentreOnScreen()
 
 void TForm1::Mirror()
 {
-    const MainWindowModel& model = game_.Window;
+    const MainWindowModel& model = game_.state.Window;
     for (int number = 1; number <= kPictureCount; ++number) {
         PictureControl* picture = pictures_[static_cast<std::size_t>(number)];
         if (picture == nullptr) continue;
-        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
+        const quarvelo::Picture& p = model.Pictures[number];
         picture->move(p.Left, p.Top);
         picture->setVisible(p.Visible);
     }
@@ -325,11 +337,8 @@ void TForm1::Mirror()
 
 void TForm1::UpdateAccessibleNames()
 {
-    const MainWindowModel& model = game_.Window;
-    auto cellUnder = [&model](int number) {
-        const quarvelo::Picture& p = model.Images[static_cast<std::size_t>(number)];
-        return p.Visible ? CellAtPiecePosition(p.Left, p.Top) : 0;
-    };
+    const MainWindowModel& model = game_.state.Window;
+    auto cellUnder = [&model](int number) { return model.Pictures.CellOf(number); };
     auto say = [this](int number, int key, auto name) {
         int& spoken = spoken_[static_cast<std::size_t>(number)];
         if (spoken == key) return;
@@ -345,9 +354,9 @@ void TForm1::UpdateAccessibleNames()
     }
     const int mysteryCell = cellUnder(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int content = cell == mysteryCell ? kMysteryContent : game_.board[cell].Value;
+        const int content = cell == mysteryCell ? kMysteryContent : game_.state.board[cell].Value;
         const bool isMarked = marked[static_cast<std::size_t>(cell)];
-        const bool highlighted = model.Images[static_cast<std::size_t>(OverlayOf(cell))].Visible;
+        const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
         const auto name = [=] { return TileName(cell, content, isMarked, highlighted); };
         say(cell, key, name);
@@ -368,10 +377,87 @@ void TForm1::UpdateAccessibleNames()
         [current] { return PictureOnCellName(QStringLiteral("Aktuelle Position"), current); });
 }
 
+// ---- Handlers: each hands the event to the game and shows the result -------------
+
+void TForm1::TileClick(int cell)
+{
+    Forward([this, cell] { game_.ClickCell(cell); });
+}
+void TForm1::Image37Click()
+{
+    Forward([this] { game_.PlaceRune(1); });
+}
+void TForm1::Image39Click()
+{
+    Forward([this] { game_.PlaceRune(2); });
+}
+void TForm1::Image40Click()
+{
+    Forward([this] { game_.PlaceRune(3); });
+}
+void TForm1::Image41Click()
+{
+    Forward([this] { game_.PlaceRune(4); });
+}
+void TForm1::Image42Click()
+{
+    Forward([this] { game_.PlaceRune(5); });
+}
+void TForm1::Image43Click()
+{
+    Forward([this] { game_.PlaceRune(6); });
+}
+void TForm1::Image44Click()
+{
+    Forward([this] { game_.PlaceNeutral(); });
+}
+void TForm1::Button1Click()
+{
+    Forward([this] { game_.RequestNewGame(); });
+}
+void TForm1::Button2Click()
+{
+    Forward([this] { game_.SolveAndCheckEnd(); });
+}
+void TForm1::Button3Click()
+{
+    Forward([this] { game_.Undo(); });
+}
+void TForm1::Button4Click()
+{
+    Forward([this] { game_.CheckSolvability(); });
+}
+void TForm1::Button5Click()
+{
+    Forward([this] { game_.CountSolutions(); });
+}
+void TForm1::Button6Click()
+{
+    Forward([this] { game_.GeneratePuzzle(); });
+}
+void TForm1::Timer1Timer()
+{
+    Forward([this] { game_.Tick(); });
+}
+void TForm1::Spielspeichern1Click()
+{
+    Forward([this] { game_.SaveGame(); });
+}
+void TForm1::Spielladen1Click()
+{
+    Forward([this] { game_.LoadGame(); });
+}
+
+bool TForm1::FormCloseQuery()
+{
+    const bool canClose = game_.MayClose();
+    Mirror();
+    return canClose;
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    const bool canClose = game_.FormCloseQuery();
-    Mirror();
+    const bool canClose = FormCloseQuery();
     if (!canClose) {
         event->ignore();
         return;
@@ -387,7 +473,7 @@ void TForm1::Ende1Click()
 
 void TForm1::Bestenliste1Click()
 {
-    game_.Form3.EntryVisible = false;
+    game_.state.Form3.EntryVisible = false;
     form3_->Mirror();
     form3_->ShowModeless();
 }
@@ -423,30 +509,6 @@ bool TForm1::AskYesNo(const std::string& caption, const std::string& text)
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
-
-namespace {
-
-std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
-                                       const std::string& filter, const std::string& proposed)
-{
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                               : QStringLiteral("Öffnen"));
-    // Qt's own dialog on every desktop, so the filter and the answers
-    // behave the same everywhere: no overwrite question, no added
-    // extension, and a name need not exist yet.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QtFileFilter(filter));
-    if (!proposed.empty()) dialog.selectFile(QString::fromStdString(proposed));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return files.first().toStdString();
-}
-
-}  // namespace
 
 std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, const std::string& proposed)
 {

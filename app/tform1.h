@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "play/game.h"
-#include "play/keyboard.h"
-#include "play/ports.h"
-#include "play/window_model.h"
+#include "game/game.h"
+#include "game/keyboard.h"
+#include "game/ports.h"
+#include "game/window_model.h"
 
 class QLabel;
 class QPushButton;
@@ -84,10 +84,34 @@ private:
         Mirror();
     }
 
+    // The window's handlers; each forwards to one verb of the game.
+    void TileClick(int cell);  // Image1Click .. Image36Click and the overlays
+    void Image37Click();
+    void Image39Click();
+    void Image40Click();
+    void Image41Click();
+    void Image42Click();
+    void Image43Click();
+    void Image44Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Timer1Timer();
+    void Spielspeichern1Click();
+    void Spielladen1Click();
+    bool FormCloseQuery();  // whether the window may close
     void Ende1Click();
     void Bestenliste1Click();
     void Hilfe1Click();
     void Info1Click();
+
+    // The palette's runes 1 to 6, top to bottom.
+    static constexpr void (TForm1::*kPaletteClicks[6])() = {&TForm1::Image37Click, &TForm1::Image39Click,
+                                                            &TForm1::Image40Click, &TForm1::Image41Click,
+                                                            &TForm1::Image42Click, &TForm1::Image43Click};
 
     std::unique_ptr<SeededRandom> ownRandom_;
     Game game_;

@@ -1,13 +1,11 @@
 #include "app/tform2.h"
 
-#include <QLabel>
-
 #include "app/application.h"
 
 namespace quarvelo::ui {
 
 TForm2::TForm2(QWidget* mainWindow)
-    : ToolWindow(QStringLiteral("Regeln und Hinweise"), {400, 574}, mainWindow)
+    : ToolWindow(QStringLiteral("Regeln und Hinweise"), {400, 366}, mainWindow)
 {
     setObjectName(QStringLiteral("Form2"));
     const QFont heading = PixelFont(PointsToPixels(12), true);
@@ -35,22 +33,10 @@ TForm2::TForm2(QWidget* mainWindow)
         {288, 35, "Label6", "doppelt auftritt", false},
         {312, 35, "Label7", "2.2 Das geheimnisvolle Element maskiert eine zufällige", false},
         {336, 35, "Label8", "Rune und nimmt dessen Wertigkeit an", false},
-        // The keys, below the first two sections, which keep their places;
-        // left 0 centres the heading.
-        {368, 0, "Label15", "3.Tastatur", true},
-        {400, 35, "Label16", "3.1 Die Pfeiltasten setzen die aktuelle Position auf die", false},
-        {424, 35, "Label17", "nächste unbesetzte Position in Pfeilrichtung", false},
-        {448, 35, "Label18", "3.2 Die Tasten 1 bis 6 platzieren die Runen von oben", false},
-        {472, 35, "Label19", "nach unten, die Taste 7 das neutrale Element", false},
-        {496, 35, "Label20", "3.3 Rücktaste oder Strg+Z: Schritt zurück", false},
-        {520, 35, "Label21", "3.4 F2 oder Strg+N: Neues Spiel, Strg+S: Spiel speichern,", false},
-        {544, 35, "Label22", "Strg+O: Spiel laden, Strg+Q: Ende, F1: Regeln", false},
     };
-    for (const Line& line : lines) {
-        QLabel* label = AddLabel(this, line.name, QString::fromUtf8(line.caption), line.left, line.top,
-                                 line.isHeading ? heading : text);
-        if (line.left == 0) label->move((width() - label->width()) / 2, line.top);
-    }
+    for (const Line& line : lines)
+        AddLabel(this, line.name, QString::fromUtf8(line.caption), line.left, line.top,
+                 line.isHeading ? heading : text);
 }
 
 }  // namespace quarvelo::ui

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "app/application.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace quarvelo::ui {
 
@@ -59,13 +59,18 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
     button1_->setGeometry(176, 224, 73, 25);
     connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);
 
-    game_.HighScoreFormCreate();
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    game_.LoadHighScores();
     Mirror();
 }
 
 void TForm3::Mirror()
 {
-    const HighScoreWindowModel& model = game_.Form3;
+    const HighScoreWindowModel& model = game_.state.Form3;
     for (std::size_t k = 0; k < lines_.size(); ++k)
         lines_[k]->setText(QString::fromStdString(model.Lines[k]));
     panel1_->setVisible(model.EntryVisible);
@@ -75,7 +80,7 @@ void TForm3::Mirror()
 
 void TForm3::Button1Click()
 {
-    game_.Form3.Edit1 = edit1_->text().toStdString();
+    game_.state.Form3.Edit1 = edit1_->text().toStdString();
     game_.EnterHighScore();
     Mirror();
 }

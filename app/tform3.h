@@ -26,6 +26,7 @@ public:
     // The name field is the player's own: it keeps its text between entries.
     void Mirror();
 
+    void FormCreate();    // reads "Score.dat" into the list
     void Button1Click();  // "eintragen"
 
 private:

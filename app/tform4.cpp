@@ -1,12 +1,12 @@
 #include "app/tform4.h"
 
-#include <QGroupBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
 #include "app/application.h"
-#include "play/game.h"
+#include "game/game.h"
 
 namespace quarvelo::ui {
 
@@ -18,9 +18,12 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
              PixelFont(PointsToPixels(10)));
 
     // An empty frame around the radio buttons; they are the dialog's own
-    // children, so they still form one exclusive group.
-    auto* group = new QGroupBox(this);
+    // children, so they still form one exclusive group. An etched frame
+    // rather than a group box: styles draw a group box's frame some pixels
+    // below its top, to leave room for a title it does not have.
+    auto* group = new QFrame(this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
+    group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     group->setGeometry(40, 56, 201, 89);
 
     struct Radio {
@@ -53,7 +56,7 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
 
 void TForm4::Execute()
 {
-    const int selected = game_.Form4.SelectedRadio;
+    const int selected = game_.state.Form4.SelectedRadio;
     radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)]->setChecked(true);
     ShowModal();
 }
@@ -61,7 +64,7 @@ void TForm4::Execute()
 void TForm4::Button1Click()
 {
     for (std::size_t i = 0; i < radios_.size(); ++i)
-        if (radios_[i]->isChecked()) game_.Form4.SelectedRadio = static_cast<int>(i) + 1;
+        if (radios_[i]->isChecked()) game_.state.Form4.SelectedRadio = static_cast<int>(i) + 1;
     // The dialog stays on screen while the puzzle is generated and leaves
     // once the confirmation has run.
     game_.ConfirmNewGame();

@@ -19,6 +19,7 @@ struct Cell {
     int32_t Left = 0;
     int32_t Top = 0;
     int32_t Value = Empty;
+    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 // Indexed 1..36 like the cells themselves; slot 0 is never used.
@@ -27,21 +28,40 @@ struct Board {
 
     Cell& operator[](int n) { return cells[static_cast<std::size_t>(n)]; }
     const Cell& operator[](int n) const { return cells[static_cast<std::size_t>(n)]; }
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
 // Cells are numbered box by box; boxes are 2 columns by 3 rows and fill the
 // board one column pair after the other, upper half first.
-constexpr int BoxOf(int n) { return (n - 1) / 6 + 1; }
-constexpr int RowOf(int n) { return ((n - 1) % 12) / 2 + 1; }
-constexpr int ColumnOf(int n) { return 2 * ((n - 1) / 12) + ((n - 1) % 2) + 1; }
+constexpr int BoxOf(int n)
+{
+    return (n - 1) / 6 + 1;
+}
+constexpr int RowOf(int n)
+{
+    return ((n - 1) % 12) / 2 + 1;
+}
+constexpr int ColumnOf(int n)
+{
+    return 2 * ((n - 1) / 12) + ((n - 1) % 2) + 1;
+}
 constexpr int CellAt(int row, int column)
 {
     return 12 * ((column - 1) / 2) + 2 * (row - 1) + ((column - 1) % 2) + 1;
 }
-constexpr int BoxCell(int box, int k) { return 6 * (box - 1) + k; }
+constexpr int BoxCell(int box, int k)
+{
+    return 6 * (box - 1) + k;
+}
 
-constexpr int32_t LeftOf(int n) { return 14 + 54 * (ColumnOf(n) - 1); }
-constexpr int32_t TopOf(int n) { return 14 + 54 * (RowOf(n) - 1); }
+constexpr int32_t LeftOf(int n)
+{
+    return 14 + 54 * (ColumnOf(n) - 1);
+}
+constexpr int32_t TopOf(int n)
+{
+    return 14 + 54 * (RowOf(n) - 1);
+}
 
 namespace detail {
 constexpr std::array<int32_t, 37> MakeRowCells()
@@ -64,7 +84,10 @@ constexpr std::array<int32_t, 37> MakeColumnCells()
 inline constexpr std::array<int32_t, 37> RowCells = detail::MakeRowCells();
 inline constexpr std::array<int32_t, 37> ColumnCells = detail::MakeColumnCells();
 
-constexpr int RowCell(int row, int k) { return RowCells[static_cast<std::size_t>(6 * (row - 1) + k)]; }
+constexpr int RowCell(int row, int k)
+{
+    return RowCells[static_cast<std::size_t>(6 * (row - 1) + k)];
+}
 constexpr int ColumnCell(int column, int k)
 {
     return ColumnCells[static_cast<std::size_t>(6 * (column - 1) + k)];
@@ -78,7 +101,10 @@ Board MakeStartBoard();
 void CheckCell(const Board& board, int cell, int32_t& conflictFlag);
 
 // Occupied cells hold a rune or a neutral element (1..7).
-constexpr bool IsOccupied(int32_t value) { return value >= 1 && value <= 7; }
+constexpr bool IsOccupied(int32_t value)
+{
+    return value >= 1 && value <= 7;
+}
 int CountOccupied(const Board& board);
 
 }  // namespace quarvelo

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 
-#include "play/game.h"
-#include "play/keyboard.h"
-#include "play/ports.h"
-#include "play/random.h"
-#include "play/window_model.h"
-#include "storage/file_access.h"
-#include "storage/saved_game.h"
+#include "formats/file_access.h"
+#include "game/game.h"
+#include "game/keyboard.h"
+#include "game/ports.h"
+#include "game/random.h"
+#include "game/saved_game.h"
+#include "game/window_model.h"
 
 // The page's side of the ports (web/site/page.js, `ports`).
 // clang-format off
@@ -137,16 +137,16 @@ EMSCRIPTEN_KEEPALIVE void qv_start(double seed)
     ports = std::make_unique<PagePorts>();
     game = std::make_unique<Game>(*chance, *ports);
     game->ProgramDirectory = kProgramDirectory;
-    game->HighScoreFormCreate();
+    game->LoadHighScores();
 }
 
 // The window model, the high-score window, the dialog's choice and the board.
 EMSCRIPTEN_KEEPALIVE const char* qv_state()
 {
-    const MainWindowModel& w = game->Window;
+    const MainWindowModel& w = game->state.Window;
     answer = "{\"images\":[null";
     for (int n = 1; n <= kPictureCount; ++n) {
-        const Picture& p = w.Images[static_cast<std::size_t>(n)];
+        const Picture& p = w.Pictures[n];
         answer +=
             ",[" + std::to_string(p.Left) + "," + std::to_string(p.Top) + "," + (p.Visible ? "1" : "0") + "]";
     }
@@ -159,24 +159,24 @@ EMSCRIPTEN_KEEPALIVE const char* qv_state()
     answer += std::string(",\"visible\":") + (w.Button3.Visible ? "true" : "false") + "}";
     answer += std::string(",\"timer\":") + (w.Timer1Enabled ? "true" : "false");
     answer += ",\"scoreLines\":[";
-    for (std::size_t k = 0; k < game->Form3.Lines.size(); ++k) {
+    for (std::size_t k = 0; k < game->state.Form3.Lines.size(); ++k) {
         if (k > 0) answer += ",";
-        Append(answer, game->Form3.Lines[k].c_str());
+        Append(answer, game->state.Form3.Lines[k].c_str());
     }
-    answer += std::string("],\"entryVisible\":") + (game->Form3.EntryVisible ? "true" : "false");
-    answer += ",\"selectedRadio\":" + std::to_string(game->Form4.SelectedRadio);
+    answer += std::string("],\"entryVisible\":") + (game->state.Form3.EntryVisible ? "true" : "false");
+    answer += ",\"selectedRadio\":" + std::to_string(game->state.Form4.SelectedRadio);
     answer += ",\"board\":[0";
-    for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->board[n].Value);
-    answer += "],\"currentCell\":" + std::to_string(game->CurrentCell) + ",\"clock\":[" +
-              std::to_string(game->ClockMinutes) + "," + std::to_string(game->ClockSeconds) +
-              "],\"mysteryCell\":" + std::to_string(game->MysteryCell) +
-              ",\"attempts\":" + std::to_string(game->GeneratorAttempts) + "}";
+    for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->state.board[n].Value);
+    answer += "],\"currentCell\":" + std::to_string(game->state.CurrentCell) + ",\"clock\":[" +
+              std::to_string(game->state.ClockMinutes) + "," + std::to_string(game->state.ClockSeconds) +
+              "],\"mysteryCell\":" + std::to_string(game->state.MysteryCell) +
+              ",\"attempts\":" + std::to_string(game->state.GeneratorAttempts) + "}";
     return answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_click_cell(int cell)
 {
-    game->TileClick(cell);
+    game->ClickCell(cell);
 }
 EMSCRIPTEN_KEEPALIVE void qv_place_rune(int rune)
 {
@@ -184,39 +184,40 @@ EMSCRIPTEN_KEEPALIVE void qv_place_rune(int rune)
 }
 EMSCRIPTEN_KEEPALIVE void qv_place_neutral()
 {
-    game->Image44Click();
+    game->PlaceNeutral();
 }
 EMSCRIPTEN_KEEPALIVE void qv_undo()
 {
-    game->Button3Click();
+    game->Undo();
 }
 EMSCRIPTEN_KEEPALIVE void qv_tick()
 {
-    game->Timer1Timer();
+    game->Tick();
 }
 EMSCRIPTEN_KEEPALIVE void qv_request_new_game()
 {
-    game->Button1Click();
+    game->RequestNewGame();
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_confirm_new_game(int radio)
 {
-    game->Form4.SelectedRadio = radio;
+    game->state.Form4.SelectedRadio = radio;
     game->ConfirmNewGame();
 }
 
 // 0 up, 1 down, 2 left, 3 right: the arrow keys.
 EMSCRIPTEN_KEEPALIVE void qv_move(int direction)
 {
-    const int cell = CellInDirection(game->board, game->CurrentCell, static_cast<Direction>(direction));
-    if (cell != 0) game->TileClick(cell);
+    const int cell =
+        CellInDirection(game->state.board, game->state.CurrentCell, static_cast<Direction>(direction));
+    if (cell != 0) game->ClickCell(cell);
 }
 
 // The path of the file written, or "" when nothing was saved.
 EMSCRIPTEN_KEEPALIVE const char* qv_save()
 {
     ports->savedPath.clear();
-    game->Spielspeichern1Click();
+    game->SaveGame();
     answer = !ports->savedPath.empty() && FileExists(ports->savedPath) ? ports->savedPath : std::string();
     return answer.c_str();
 }
@@ -225,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE const char* qv_save()
 EMSCRIPTEN_KEEPALIVE void qv_load(const char* path)
 {
     ports->openPath = std::string(path);
-    game->Spielladen1Click();
+    game->LoadGame();
     ports->openPath.reset();
 }
 
@@ -237,9 +238,9 @@ EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
     ports->leaving = true;
     ports->lastNow.reset();
     // A page the browser brings back goes on as it was, its clock included.
-    const bool clockRunning = game->Window.Timer1Enabled;
-    const bool closed = game->FormCloseQuery();
-    game->Window.Timer1Enabled = clockRunning;
+    const bool clockRunning = game->state.Window.Timer1Enabled;
+    const bool closed = game->MayClose();
+    game->state.Window.Timer1Enabled = clockRunning;
     ports->leaving = false;
     answer.clear();
     if (closed && ports->lastNow) {
@@ -254,24 +255,24 @@ EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
 EMSCRIPTEN_KEEPALIVE void qv_resume(const char* path)
 {
     qv_load(path);
-    if (game->GameActive && !game->GameOver) game->UnsavedChanges = true;
+    if (game->state.GameActive && !game->state.GameOver) game->state.UnsavedChanges = true;
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_enter_high_score(const char* name)
 {
-    game->Form3.Edit1 = name;
+    game->state.Form3.Edit1 = name;
     game->EnterHighScore();
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_read_high_scores()
 {
-    game->HighScoreFormCreate();
+    game->LoadHighScores();
 }
 
 // "Bestenliste" from the menu shows the list without the entry.
 EMSCRIPTEN_KEEPALIVE void qv_show_list()
 {
-    game->Form3.EntryVisible = false;
+    game->state.Form3.EntryVisible = false;
 }
 
 // The artwork of each picture: 0 light tile, 1 dark tile, 2 highlight,

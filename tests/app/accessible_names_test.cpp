@@ -41,11 +41,11 @@ TEST_F(AccessibleNamesTest, PaletteAndLegendNameTheirPieces)
 TEST_F(AccessibleNamesTest, TilesAndPiecesSayWhatStandsWhereAndFollowTheGame)
 {
     Game& game = form.game();
-    game.GameActive = true;
-    game.board[3].Value = 4;
-    game.TakePiecePicture(4, 3);  // Image66
-    game.board[20].Value = 2;
-    game.PlacePicture(kMystery, 20);
+    game.state.GameActive = true;
+    game.state.board[3].Value = 4;
+    game.state.Window.Pictures.Take(4, 3);  // Image66
+    game.state.board[20].Value = 2;
+    game.state.Window.Pictures.Place(kMystery, 20);
     game.SelectCell(8);
     form.Mirror();
 
@@ -63,14 +63,14 @@ TEST_F(AccessibleNamesTest, TilesAndPiecesSayWhatStandsWhereAndFollowTheGame)
     EXPECT_EQ(Name(kMarker), "Aktuelle Position: Feld 1, Reihe 1, Spalte 1");
 
     // A conflict: the unit lights up and the pieces get their red marks.
-    game.Window.Images[OverlayOf(3)].Visible = true;
-    ++game.OverlayPoolNext;
-    game.PlacePicture(kFirstMark, 3);
+    game.state.Window.Pictures.Images[OverlayOf(3)].Visible = true;
+    ++game.state.Window.Pictures.OverlayPoolNext;
+    game.state.Window.Pictures.Place(kFirstMark, 3);
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4, markiert, hervorgehoben");
     EXPECT_EQ(Name(OverlayOf(3)), Name(3)) << "the overlay stands in for its tile";
     EXPECT_EQ(Name(kFirstMark), "Markierung: Feld 1, Reihe 2, Spalte 1");
-    game.ClearMarks();
+    game.state.Window.Pictures.ClearMarks();
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4");
 }

@@ -62,8 +62,9 @@ TEST(ArtworkTest, PicturesOfOneKindShareTheirLook)
 
 TEST(FileFilterTest, PairsBecomeQtFilters)
 {
-    EXPECT_EQ(QtFileFilter("ini files (*.ini)|*.INI"), "ini files (*.ini) (*.INI)");
-    EXPECT_EQ(QtFileFilter("Spiele|*.ini;*.sav|Alle|*"), "Spiele (*.ini *.sav);;Alle (*)");
+    // Letters match either case, whatever the desktop's dialog compares.
+    EXPECT_EQ(QtFileFilter("ini files (*.ini)|*.INI"), "ini files (*.ini) (*.[iI][nN][iI])");
+    EXPECT_EQ(QtFileFilter("Spiele|*.ini;*.sav|Alle|*"), "Spiele (*.[iI][nN][iI] *.[sS][aA][vV]);;Alle (*)");
     EXPECT_EQ(QtFileFilter(""), "");
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <fstream>
 
+#include "app/desktop_entry.h"
 #include "widget_helpers.h"
 
 namespace quarvelo::ui {
@@ -25,7 +26,8 @@ TEST(DataFolderTest, OnlyAWritableFolderOfAnUninstalledProgramKeepsTheFiles)
     std::filesystem::create_directories(root / "build");
     std::filesystem::create_directories(root / "prefix/bin");
     std::filesystem::create_directories(root / "prefix/share/applications");
-    std::ofstream(root / "prefix/share/applications/quarvelo.desktop") << "[Desktop Entry]\n";
+    std::ofstream(root / "prefix/share/applications" / (kDesktopEntryId.toStdString() + ".desktop"))
+        << "[Desktop Entry]\n";
     std::ofstream(root / "file") << "no folder";
 
     EXPECT_TRUE(KeepsFilesBesideProgram(Q(root / "build")));

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
@@ -79,6 +80,27 @@ TEST_F(KeyboardTest, MenuCommandsAnswerTheirKeysAndShowThem)
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(KeyboardTest, PalettePicturesNameTheirKeysWhereThePointerRests)
+{
+    const std::pair<int, const char*> tips[] = {
+        {37, "Rune 1 (Taste 1)"},
+        {39, "Rune 2 (Taste 2)"},
+        {40, "Rune 3 (Taste 3)"},
+        {41, "Rune 4 (Taste 4)"},
+        {42, "Rune 5 (Taste 5)"},
+        {43, "Rune 6 (Taste 6)"},
+        {44, "Neutrales Element (Taste 7)"},
+    };
+    for (const auto& [number, tip] : tips) {
+        PictureControl* picture = form.Picture(number);
+        const QPoint middle = picture->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, middle, picture->mapToGlobal(middle));
+        QApplication::sendEvent(picture, &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), tip) << "Image" << number;
+        QToolTip::hideText();
+    }
+}
+
 TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)
 {
     Game& game = form.game();
@@ -86,60 +108,60 @@ TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)
     EXPECT_FALSE(form.Picture(kMarker)->isVisible()) << "no game, no current position";
 
     Press(Qt::Key_F2);  // "Klassisch": three steps back
-    ASSERT_TRUE(game.GameActive);
+    ASSERT_TRUE(game.state.GameActive);
     // A free cell to the right of a free cell, with no free cell between.
     int from = 0;
     int to = 0;
     for (int cell = 1; cell <= kCellCount && to == 0; ++cell) {
         const int right = ColumnOf(cell) < 6 ? CellAt(RowOf(cell), ColumnOf(cell) + 1) : 0;
-        if (game.board[cell].Value != Empty && game.board[cell].Value != Current) continue;
-        if (right != 0 && game.board[right].Value == Empty) from = cell, to = right;
+        if (game.state.board[cell].Value != Empty && game.state.board[cell].Value != Current) continue;
+        if (right != 0 && game.state.board[right].Value == Empty) from = cell, to = right;
     }
     ASSERT_NE(to, 0);
     game.SelectCell(from);
     Press(Qt::Key_Right);
-    EXPECT_EQ(game.CurrentCell, to);
-    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.board[to].Left, game.board[to].Top));
+    EXPECT_EQ(game.state.CurrentCell, to);
+    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.state.board[to].Left, game.state.board[to].Top));
     Press(Qt::Key_Left);
-    EXPECT_EQ(game.CurrentCell, from);
+    EXPECT_EQ(game.state.CurrentCell, from);
 
     // Key 4 places rune 4 (or the neutral element it turns into).
     Press(Qt::Key_4);
-    EXPECT_TRUE(game.board[from].Value == 4 || game.board[from].Value == Neutral);
-    EXPECT_EQ(game.UndoCell, from);
+    EXPECT_TRUE(game.state.board[from].Value == 4 || game.state.board[from].Value == Neutral);
+    EXPECT_EQ(game.state.UndoCell, from);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game.board[from].Value, Current);
+    EXPECT_EQ(game.state.board[from].Value, Current);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
     Press(Qt::Key_Backspace);  // nothing left to take back
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
 
     for (Qt::Key undo : {Qt::Key_Z, Qt::Key_Backspace}) {
         Press(Qt::Key_7);
-        EXPECT_EQ(game.board[from].Value, Neutral);
+        EXPECT_EQ(game.state.board[from].Value, Neutral);
         Press(undo, undo == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(game.board[from].Value, Current);
+        EXPECT_EQ(game.state.board[from].Value, Current);
     }
     EXPECT_FALSE(form.findChild<QPushButton*>("Button3")->isVisible()) << "all three steps are used";
     // The button is gone, so the key takes nothing back either.
     Press(Qt::Key_7);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game.board[from].Value, Neutral);
+    EXPECT_EQ(game.state.board[from].Value, Neutral);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 0");
 }
 
 TEST_F(KeyboardTest, AnOpenMenuKeepsItsKeys)
 {
     Press(Qt::Key_F2);
-    const int current = form.game().CurrentCell;
+    const int current = form.game().state.CurrentCell;
     auto* start = form.findChild<QMenu*>("STart1");
     start->popup(form.mapToGlobal(QPoint(0, 0)));
     ASSERT_EQ(QApplication::activePopupWidget(), start);
     QTest::keyClick(start, Qt::Key_1);
     QTest::keyClick(start, Qt::Key_Right);
-    EXPECT_EQ(form.game().board[current].Value, Current) << "no rune placed from an open menu";
+    EXPECT_EQ(form.game().state.board[current].Value, Current) << "no rune placed from an open menu";
     start->close();
     Press(Qt::Key_1);
-    EXPECT_NE(form.game().board[current].Value, Current);
+    EXPECT_NE(form.game().state.board[current].Value, Current);
 }
 
 // The real new-game dialog, confirmed with Enter, then digits and arrows
@@ -152,7 +174,7 @@ TEST(KeyboardGameTest, PlaysAWholeGameWithoutTheMouse)
     ShowActive(form);
     WhenModalOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     QTest::keyClick(&form, Qt::Key_F2);
-    ASSERT_TRUE(form.game().GameActive);
+    ASSERT_TRUE(form.game().state.GameActive);
     ASSERT_TRUE(form.Picture(kMystery)->isVisible());
     // The window manager hands the keys back to the main window; the
     // offscreen platform has none.
@@ -160,13 +182,13 @@ TEST(KeyboardGameTest, PlaysAWholeGameWithoutTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     const Qt::Key moves[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
-    for (int turn = 0; turn < 29 && !form.game().GameOver; ++turn) {
+    for (int turn = 0; turn < 29 && !form.game().state.GameOver; ++turn) {
         QTest::keyClick(&form, moves[turn % 4]);
         QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_1 + turn % 7));
     }
-    EXPECT_TRUE(form.game().GameOver) << "29 free cells, 29 placements";
+    EXPECT_TRUE(form.game().state.GameOver) << "29 free cells, 29 placements";
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int32_t value = form.game().board[cell].Value;
+        const int32_t value = form.game().state.board[cell].Value;
         EXPECT_TRUE(value >= 1 && value <= Neutral) << "cell " << cell;
     }
     EXPECT_EQ(form.findChild<QLabel*>("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");

@@ -10,6 +10,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "support/same_state.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Click;
 using testing::TempFolder;
+using testing_support::SameState;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
 
@@ -79,14 +81,10 @@ TEST_F(MainWindowTest, LegendTextsFitTheWindow)
 
 TEST_F(MainWindowTest, ClicksBeforeAGameChangeNothing)
 {
-    const MainWindowModel before = form.game().Window;
+    const GameState before = form.game().state;
     for (int n : {1, 17, 36, 37, 39, 43, 44}) Click(form.Picture(n));
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const quarvelo::Picture& a = before.Images[static_cast<std::size_t>(n)];
-        const quarvelo::Picture& b = form.game().Window.Images[static_cast<std::size_t>(n)];
-        EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top && a.Visible == b.Visible) << "Image" << n;
-    }
-    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(form.game().board[cell].Value, Empty);
+    EXPECT_TRUE(SameState(before, form.game().state));
+    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(form.game().state.board[cell].Value, Empty);
     EXPECT_FALSE(form.Picture(kMarker)->isVisible());
 }
 
@@ -114,17 +112,17 @@ TEST_F(MainWindowTest, MenuHasTheStartSubmenuAndThreeCommandsOnTheBar)
 TEST_F(MainWindowTest, MirrorFollowsTheModel)
 {
     Game& game = form.game();
-    game.Window.Images[48] = {game.board[5].Left, game.board[5].Top, true};
-    game.Window.Images[7].Visible = false;
-    game.Window.Label1 = {
+    game.state.Window.Pictures.Images[48] = {game.state.board[5].Left, game.state.board[5].Top, true};
+    game.state.Window.Pictures.Images[7].Visible = false;
+    game.state.Window.Label1 = {
         "Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
-    game.Window.Button3 = {"<<<<<", true};
-    game.Window.Label10 = {"unmöglich", 504, 434, 12, false, false, false, kRed};
-    game.Window.Timer1Enabled = true;
+    game.state.Window.Button3 = {"<<<<<", true};
+    game.state.Window.Label10 = {"unmöglich", 504, 434, 12, false, false, false, kRed};
+    game.state.Window.Timer1Enabled = true;
     form.Mirror();
 
     EXPECT_TRUE(form.Picture(48)->isVisible());
-    EXPECT_EQ(form.Picture(48)->geometry(), QRect(game.board[5].Left, game.board[5].Top, 40, 40));
+    EXPECT_EQ(form.Picture(48)->geometry(), QRect(game.state.board[5].Left, game.state.board[5].Top, 40, 40));
     EXPECT_FALSE(form.Picture(7)->isVisible());
     QLabel* result = Label("Label1");
     EXPECT_EQ(result->text(), "Schade...leider nicht erfolgreich gelöst!");
@@ -142,31 +140,67 @@ TEST_F(MainWindowTest, MirrorFollowsTheModel)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
 
-    game.Window.Timer1Enabled = false;
+    game.state.Window.Timer1Enabled = false;
     form.Mirror();
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
+{
+    // A full board with two neutral elements: the game is lost, and the
+    // result stands in the clock label, small and further left.
+    Game& game = form.game();
+    for (int cell = 1; cell <= 36; ++cell) {
+        const int kind = cell <= 2 ? Neutral : (cell - 1) % 6 + 1;
+        game.state.board[cell].Value = kind;
+        game.state.Window.Pictures.Take(kind, cell);
+    }
+    game.state.GameActive = true;
+    game.state.UndoRemaining = 3;
+    game.CheckGameEnd();
+    form.Mirror();
+    ASSERT_EQ(Label("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");
+
+    // A load shows the undo button again, and the clock runs on in that label.
+    dialogs.openName = (folder.path() / "spiel.ini").string();
+    testing::WriteSavedGame(*dialogs.openName, {1, 2, 3, 4, 5, 6, 8}, 5, 0, 1);
+    form.findChild<QAction*>("Spielladen1")->trigger();
+    game.Tick();
+    form.Mirror();
+
+    QLabel* clock = Label("Label1");
+    auto* undo = form.findChild<QPushButton*>("Button3");
+    ASSERT_EQ(clock->text(), "00:05");
+    ASSERT_TRUE(undo->isVisible());
+    const QRect overlap = clock->geometry() & undo->geometry();
+    ASSERT_FALSE(overlap.isEmpty()) << "the label reaches under the button";
+    QWidget* client = form.centralWidget();
+    EXPECT_EQ(client->childAt(overlap.center()), undo) << "the button takes the click";
+    const QImage painted = client->grab(undo->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(painted == undo->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "nothing is painted over the button";
 }
 
 TEST_F(MainWindowTest, ClicksReachTheGameThroughTilesOverlaysAndPalette)
 {
     Game& game = form.game();
-    game.GameActive = true;
+    game.state.GameActive = true;
     game.SelectCell(10);
-    game.Window.Images[OverlayOf(5)].Visible = true;
+    game.state.Window.Pictures.Images[OverlayOf(5)].Visible = true;
     form.Mirror();
 
     Click(form.Picture(OverlayOf(5)));  // a shown overlay acts as its tile
-    EXPECT_EQ(game.CurrentCell, 5);
-    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.board[5].Left, game.board[5].Top));
+    EXPECT_EQ(game.state.CurrentCell, 5);
+    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.state.board[5].Left, game.state.board[5].Top));
 
     Click(form.Picture(3));
-    EXPECT_EQ(game.CurrentCell, 3);
+    EXPECT_EQ(game.state.CurrentCell, 3);
 
     random.draws = {0};
     Click(form.Picture(39));  // rune 2 into cell 3
-    EXPECT_EQ(game.board[3].Value, 2);
+    EXPECT_EQ(game.state.board[3].Value, 2);
     EXPECT_TRUE(form.Picture(54)->isVisible());
-    EXPECT_EQ(form.Picture(54)->pos(), QPoint(game.board[3].Left, game.board[3].Top));
+    EXPECT_EQ(form.Picture(54)->pos(), QPoint(game.state.board[3].Left, game.state.board[3].Top));
     EXPECT_TRUE(form.findChild<QPushButton*>("Button3")->text() == "<<<<<");
 }
 
@@ -175,11 +209,11 @@ TEST_F(MainWindowTest, ClosingAsksTheGameAndStaysOpenWhenItRefuses)
     // A game worth saving whose automatic save cannot be written.
     Game& game = form.game();
     for (int cell = 1; cell <= 8; ++cell) {
-        game.board[cell].Value = (cell - 1) % 6 + 1;
-        game.TakePiecePicture((cell - 1) % 6 + 1, cell);
+        game.state.board[cell].Value = (cell - 1) % 6 + 1;
+        game.state.Window.Pictures.Take((cell - 1) % 6 + 1, cell);
     }
-    game.GameActive = true;
-    game.UnsavedChanges = true;
+    game.state.GameActive = true;
+    game.state.UnsavedChanges = true;
     game.ProgramDirectory = folder.path() / "missing";
     dialogs.answerYes = true;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/application.h"
 
@@ -12,6 +13,10 @@ public:
     void SetUp() override
     {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's file dialog keeps its column widths and folders in the user's
+        // settings; each run starts without them and leaves the user's alone.
+        settings_ = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", settings_->path().toLocal8Bit());
         app_ = new QApplication(argc_, argv_);
         quarvelo::ui::SetUpApplication(*app_);
     }
@@ -19,6 +24,8 @@ public:
     {
         delete app_;
         app_ = nullptr;
+        delete settings_;
+        settings_ = nullptr;
     }
 
 private:
@@ -26,6 +33,7 @@ private:
     char name_[10] = "app_tests";
     char* argv_[2] = {name_, nullptr};
     QApplication* app_ = nullptr;
+    QTemporaryDir* settings_ = nullptr;
 };
 
 [[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);

@@ -60,7 +60,7 @@ void ExpectToolWindow(QDialog* window, const QString& caption, QSize size)
 
 TEST_F(SecondaryWindowsTest, AllFourExistWithCaptionsAndSizes)
 {
-    ExpectToolWindow(form.Form2(), "Regeln und Hinweise", {400, 574});
+    ExpectToolWindow(form.Form2(), "Regeln und Hinweise", {400, 366});
     ExpectToolWindow(form.Form3(), "Bestenliste", {283, 263});
     ExpectToolWindow(form.Form4(), "Neues Spiel", {275, 191});
     ExpectToolWindow(form.Form5(), "Info", {282, 173});
@@ -69,17 +69,20 @@ TEST_F(SecondaryWindowsTest, AllFourExistWithCaptionsAndSizes)
                             static_cast<QWidget*>(form.Form4()), static_cast<QWidget*>(form.Form5())})
         EXPECT_FALSE(window->isVisible());
 
-    // The two sections of rules and hints, then the keys below them.
-    EXPECT_EQ(form.Form2()->findChildren<QLabel*>().size(), 14 + 8);
+    // The rules and the hints, no lower than the main window's board.
+    EXPECT_EQ(form.Form2()->findChildren<QLabel*>().size(), 14);
+    for (QLabel* label : form.Form2()->findChildren<QLabel*>())
+        EXPECT_LE(label->geometry().bottom(), 365) << label->text().toStdString();
     auto* heading = form.Form2()->findChild<QLabel*>("Label12");
     EXPECT_EQ(heading->text(), "2.Hinweise zum Spiel");
     EXPECT_EQ(heading->pos(), QPoint(112, 208));
     EXPECT_TRUE(heading->font().bold());
-    EXPECT_EQ(form.Form2()->findChild<QLabel*>("Label8")->pos(), QPoint(35, 336));
-    auto* keys = form.Form2()->findChild<QLabel*>("Label15");
-    EXPECT_EQ(keys->text(), "3.Tastatur");
-    EXPECT_EQ(keys->font(), heading->font());
-    EXPECT_EQ(keys->y(), 368);
+    EXPECT_EQ(heading->font().pixelSize(), 16);
+    auto* last = form.Form2()->findChild<QLabel*>("Label8");
+    EXPECT_EQ(last->pos(), QPoint(35, 336));
+    EXPECT_EQ(last->text(), "Rune und nimmt dessen Wertigkeit an");
+    EXPECT_EQ(last->font().pixelSize(), 13);
+    EXPECT_FALSE(last->font().bold());
     EXPECT_EQ(form.Form2()->findChild<QLabel*>("Label4")->text(),
               "1.1 Die 6 farbigen Runen sind so zu platzieren, dass sie ");
     EXPECT_EQ(form.Form5()->findChild<QLabel*>("Label12")->text(), "Spielidee:");
@@ -115,7 +118,7 @@ TEST_F(SecondaryWindowsTest, InfoRunsModally)
 TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 {
     Game& game = form.game();
-    game.Form3.EntryVisible = true;  // as a won game had left it
+    game.state.Form3.EntryVisible = true;  // as a won game had left it
     Trigger("Bestenliste1");
     TForm3* list = form.Form3();
     EXPECT_TRUE(list->isVisible());
@@ -126,9 +129,9 @@ TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 
     // A win while the list is open from the menu: it opens again, modally,
     // with the entry; "eintragen" enters the time under the typed name.
-    game.ClockMinutes = 1;
-    game.ClockSeconds = 5;
-    game.Form3.EntryVisible = true;
+    game.state.ClockMinutes = 1;
+    game.state.ClockSeconds = 5;
+    game.state.Form3.EntryVisible = true;
     bool entryShown = false;
     WhenModalOpens([&](QWidget* modal) {
         ASSERT_EQ(modal, list);
@@ -154,7 +157,7 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     auto radio = [&](int k) {
         return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
     };
-    form.game().Form4.SelectedRadio = 3;
+    form.game().state.Form4.SelectedRadio = 3;
 
     bool preselected = false;
     WhenModalOpens([&](QWidget* modal) {
@@ -165,10 +168,10 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
+    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
     EXPECT_FALSE(dialog->isVisible());
     // The confirmation started a "Klassisch" game, and the window shows it.
-    EXPECT_EQ(form.game().Difficulty, 2);
+    EXPECT_EQ(form.game().state.Difficulty, 2);
     auto* steps = form.findChild<QLabel*>("Label11");
     EXPECT_TRUE(steps->isVisible());
     EXPECT_EQ(steps->text(), "\"Schritt zurück\" verbleibend: 3");
@@ -185,15 +188,39 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().Form4.SelectedRadio, 2);
-    EXPECT_EQ(form.game().Difficulty, 2);
+    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
+    EXPECT_EQ(form.game().state.Difficulty, 2);
+}
+
+// Where the painted frame around the difficulties begins, scanning from
+// the dialog's background inwards along one line.
+int FirstFramePixel(const QImage& image, QPoint from, QPoint step)
+{
+    const QRgb background = image.pixel(from);
+    for (QPoint p = from; image.rect().contains(p); p += step)
+        if (image.pixel(p) != background) return step.x() != 0 ? p.x() : p.y();
+    return -1;
+}
+
+TEST_F(SecondaryWindowsTest, NewGameDialogDrawsItsGroupFrameAtItsPlace)
+{
+    TForm4* dialog = form.Form4();
+    const QRect frame = dialog->findChild<QWidget*>("RadioGroup1")->geometry();
+    EXPECT_EQ(frame, QRect(40, 56, 201, 89));
+    const QImage image = dialog->grab().toImage();
+    // Down through the middle of the frame, between the heading and the
+    // first radio button; across from the left, beside the radio buttons;
+    // up from below, beside the button.
+    EXPECT_EQ(FirstFramePixel(image, {140, 44}, {0, 1}), 56) << "top edge";
+    EXPECT_EQ(FirstFramePixel(image, {20, 100}, {1, 0}), 40) << "left edge";
+    EXPECT_EQ(FirstFramePixel(image, {60, 185}, {0, -1}), 144) << "bottom edge";
 }
 
 TEST_F(SecondaryWindowsTest, NeuesSpielActsAsTheStartButton)
 {
     form.findChild<QAction*>("NeuesSpiel1")->trigger();
     EXPECT_EQ(dialogs.newGameDialogs, 1);
-    EXPECT_TRUE(form.game().GameActive);
+    EXPECT_TRUE(form.game().state.GameActive);
     form.findChild<QPushButton*>("Button1")->click();
     EXPECT_EQ(dialogs.newGameDialogs, 2);
 }

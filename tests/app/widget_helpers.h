@@ -8,7 +8,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
@@ -70,5 +73,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Writes a saved game as the game does: 36 records of four little-endian
+// 32-bit integers (cell value, seconds, minutes, mystery cell).
+inline void WriteSavedGame(const std::filesystem::path& path, const std::array<int, 36>& values, int seconds,
+                           int minutes, int mysteryCell)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const int value : values)
+        for (const int field : {value, seconds, minutes, mysteryCell})
+            for (int shift = 0; shift < 32; shift += 8)
+                out.put(static_cast<char>((static_cast<std::uint32_t>(field) >> shift) & 0xFF));
+}
 
 }  // namespace quarvelo::ui::testing

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "play/game.h"
-#include "play/random.h"
+#include "game/game.h"
+#include "game/random.h"
 #include "support/scripted_ports.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool Fits(const Game& game, int cell, int rune)
     for (int other = 1; other <= kCellCount; ++other) {
         const bool shareUnit =
             RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
-        if (other != cell && shareUnit && game.board[other].Value == rune) return false;
+        if (other != cell && shareUnit && game.state.board[other].Value == rune) return false;
     }
     return true;
 }
@@ -31,7 +31,7 @@ bool Fits(const Game& game, int cell, int rune)
 void PlaceSomething(Game& game)
 {
     for (int k = 1; k <= 6; ++k) {
-        if (Fits(game, game.CurrentCell, k)) {
+        if (Fits(game, game.state.CurrentCell, k)) {
             game.PlaceRune(k);
             return;
         }
@@ -42,7 +42,7 @@ void PlaceSomething(Game& game)
 void Save(Game& game, ScriptedDialogs& dialogs, const std::filesystem::path& path)
 {
     dialogs.saveName = path.string();  // the command appends ".ini"
-    game.Spielspeichern1Click();
+    game.SaveGame();
 }
 
 void SavedGames(const std::filesystem::path& folder)
@@ -52,24 +52,24 @@ void SavedGames(const std::filesystem::path& folder)
     Game game(random, dialogs);
     for (const int difficulty : {2, 3}) {
         dialogs.onNewGameDialog = [&game, difficulty] {
-            game.Form4.SelectedRadio = difficulty;
+            game.state.Form4.SelectedRadio = difficulty;
             game.ConfirmNewGame();
         };
-        game.Button1Click();
+        game.RequestNewGame();
         const std::string name = difficulty == 2 ? "klassisch" : "schwer";
         Save(game, dialogs, folder / (name + "-neu"));
 
         // A conflict on purpose, so that a neutral element stands.
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(game, game.CurrentCell, k)) continue;
+            if (Fits(game, game.state.CurrentCell, k)) continue;
             game.PlaceRune(k);
             break;
         }
-        for (int tick = 0; tick < 83; ++tick) game.Timer1Timer();
+        for (int tick = 0; tick < 83; ++tick) game.Tick();
         for (int step = 0; step < 12; ++step) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-mitte"));
 
-        while (CountOccupied(game.board) < kCellCount - 1) PlaceSomething(game);
+        while (CountOccupied(game.state.board) < kCellCount - 1) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-fast-voll"));
     }
 }
@@ -87,13 +87,13 @@ void ScoreFiles(const std::filesystem::path& folder)
                                    std::filesystem::copy_options::overwrite_existing);
     };
     const auto enter = [&](int32_t minutes, int32_t seconds, const std::string& name) {
-        game.ClockMinutes = minutes;
-        game.ClockSeconds = seconds;
-        game.Form3.Edit1 = name;
+        game.state.ClockMinutes = minutes;
+        game.state.ClockSeconds = seconds;
+        game.state.Form3.Edit1 = name;
         game.EnterHighScore();
     };
 
-    game.HighScoreFormCreate();  // creates the empty list
+    game.LoadHighScores();  // creates the empty list
     keep("leer");
     enter(3, 5, "Anna");
     keep("ein-eintrag");

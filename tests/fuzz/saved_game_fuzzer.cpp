@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "formats/saved_game_format.h"
 #include "fuzz_support.h"
-#include "play/game.h"
-#include "storage/saved_game_format.h"
+#include "game/game.h"
 #include "support/board_invariants.h"
 #include "support/scripted_ports.h"
+#include "support/state_diff.h"
 
 namespace {
 
 using namespace quarvelo;
-using quarvelo::fuzzing::Describe;
-using quarvelo::fuzzing::FirstDifference;
 using quarvelo::fuzzing::ReadFile;
 using quarvelo::fuzzing::ScratchFolder;
 using quarvelo::fuzzing::WriteFile;
 using quarvelo::testing_support::FindPoolFault;
+using quarvelo::testing_support::FirstDifference;
 using quarvelo::testing_support::ScriptedDialogs;
 using quarvelo::testing_support::ScriptedRandom;
 using quarvelo::testing_support::StandsOn;
@@ -34,7 +34,7 @@ bool Fits(const Game& game, int cell, int rune)
     for (int other = 1; other <= kCellCount; ++other) {
         const bool shareUnit =
             RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
-        if (other != cell && shareUnit && game.board[other].Value == rune) return false;
+        if (other != cell && shareUnit && game.state.board[other].Value == rune) return false;
     }
     return true;
 }
@@ -47,28 +47,29 @@ const Game& GameInProgress()
     static const Game game = [] {
         Game g(chance, dialogs);
         g.ProgramDirectory = ScratchFolder();
-        g.LastSaveName = "vorher";
+        g.state.LastSaveName = "vorher";
         dialogs.onNewGameDialog = [&g] {
-            g.Form4.SelectedRadio = 1;
+            g.state.Form4.SelectedRadio = 1;
             g.ConfirmNewGame();
         };
-        g.Button1Click();
+        g.RequestNewGame();
         dialogs.onNewGameDialog = nullptr;
-        for (int tick = 0; tick < 75; ++tick) g.Timer1Timer();
+        for (int tick = 0; tick < 75; ++tick) g.Tick();
 
         // A rune that fits, a neutral element, then a rune that conflicts.
         for (int k = 1; k <= 6; ++k) {
-            if (!Fits(g, g.CurrentCell, k)) continue;
+            if (!Fits(g, g.state.CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
-        g.Image44Click();
+        g.PlaceNeutral();
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(g, g.CurrentCell, k)) continue;
+            if (Fits(g, g.state.CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
-        FUZZ_REQUIRE(g.OverlayPoolNext > kFirstOverlay && g.UndoArmed, "the set-up shows no conflict");
+        FUZZ_REQUIRE(g.state.Window.Pictures.OverlayPoolNext > kFirstOverlay && g.state.UndoArmed,
+                     "the set-up shows no conflict");
         return g;
     }();
     return game;
@@ -92,37 +93,40 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
     for (int n = 1; n <= kCellCount; ++n) {
         const int32_t v = RecordOf(data, n).Value;
         const int32_t expected = v >= 1 && v <= Current ? v : Empty;
-        FUZZ_REQUIRE(game.board[n].Value == expected, "cell " + std::to_string(n) + " holds " +
-                                                          std::to_string(game.board[n].Value) +
-                                                          ", the file " + std::to_string(v));
+        FUZZ_REQUIRE(game.state.board[n].Value == expected, "cell " + std::to_string(n) + " holds " +
+                                                                std::to_string(game.state.board[n].Value) +
+                                                                ", the file " + std::to_string(v));
         if (v == Current) lastCurrent = n;
     }
     const FileRecord first = RecordOf(data, 1);
-    FUZZ_REQUIRE(game.MysteryCell == first.Mystery && first.Mystery >= 1 && first.Mystery <= kCellCount,
-                 "mystery cell " + std::to_string(game.MysteryCell));
-    FUZZ_REQUIRE(game.ClockSeconds == first.Seconds && game.ClockMinutes == first.Minutes, "clock not taken");
+    FUZZ_REQUIRE(game.state.MysteryCell == first.Mystery && first.Mystery >= 1 && first.Mystery <= kCellCount,
+                 "mystery cell " + std::to_string(game.state.MysteryCell));
+    FUZZ_REQUIRE(game.state.ClockSeconds == first.Seconds && game.state.ClockMinutes == first.Minutes,
+                 "clock not taken");
 
     // Every piece has its own picture, the mystery cell's rune included.
     const std::string fault = FindPoolFault(game, false);
     FUZZ_REQUIRE(fault.empty(), fault);
     if (lastCurrent != 0) {
-        FUZZ_REQUIRE(game.CurrentCell == lastCurrent && StandsOn(game, kMarker, lastCurrent),
+        FUZZ_REQUIRE(game.state.CurrentCell == lastCurrent && StandsOn(game, kMarker, lastCurrent),
                      "current position not on the last cell marked current");
     }
     for (int p = kFirstMark; p <= kLastMark; ++p)
-        FUZZ_REQUIRE(!game.Window.Images[static_cast<std::size_t>(p)].Visible, "a red mark stays");
+        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(p)].Visible,
+                     "a red mark stays");
     for (int n = 1; n <= kCellCount; ++n)
-        FUZZ_REQUIRE(!game.Window.Images[static_cast<std::size_t>(OverlayOf(n))].Visible, "an overlay stays");
-    FUZZ_REQUIRE(!game.UndoArmed && game.Window.Button3.Caption == "| | | | |",
+        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(OverlayOf(n))].Visible,
+                     "an overlay stays");
+    FUZZ_REQUIRE(!game.state.UndoArmed && game.state.Window.Button3.Caption == "| | | | |",
                  "the old placement can be undone");
 
-    const int occupied = CountOccupied(game.board);
+    const int occupied = CountOccupied(game.state.board);
     if (occupied == 0) {
-        FUZZ_REQUIRE(!game.GameActive && game.GameOver && !game.Window.Timer1Enabled,
+        FUZZ_REQUIRE(!game.state.GameActive && game.state.GameOver && !game.state.Window.Timer1Enabled,
                      "an empty board is in play");
     } else {
-        FUZZ_REQUIRE(game.GameActive && !game.GameOver, "the loaded game is not in play");
-        FUZZ_REQUIRE(game.Window.Timer1Enabled == (occupied < kCellCount), "clock state after loading");
+        FUZZ_REQUIRE(game.state.GameActive && !game.state.GameOver, "the loaded game is not in play");
+        FUZZ_REQUIRE(game.state.Window.Timer1Enabled == (occupied < kCellCount), "clock state after loading");
     }
 }
 
@@ -134,30 +138,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFile(file, data, size);
 
     Game game(GameInProgress());
-    const std::string before = Describe(game);
+    const GameState before = game.state;
     // Every input starts from the same draws and an empty record of dialogs.
     chance = ScriptedRandom{};
     dialogs = ScriptedDialogs{};
     dialogs.openName = file.string();
-    game.Spielladen1Click();
+    game.LoadGame();
 
     if (!dialogs.messages.empty()) {
         // Refused: one message, and the game goes on exactly as it was.
         FUZZ_REQUIRE(dialogs.messages.size() == 1 && dialogs.messages[0].caption == "Fehler",
                      "refusal shown as " + dialogs.messages[0].caption);
-        FUZZ_REQUIRE(Describe(game) == before,
-                     "a refused file changed the game: " + FirstDifference(before, Describe(game)));
+        FUZZ_REQUIRE(game.state == before,
+                     "a refused file changed the game: " + FirstDifference(before, game.state));
         return 0;
     }
     RequireLoaded(game, data, size);
-    const std::string loaded = Describe(game);
+    const GameState loaded = game.state;
 
     // Saved again and loaded into the same game in progress, it gives the same state.
-    const int occupied = CountOccupied(game.board);
+    const int occupied = CountOccupied(game.state.board);
     if (occupied >= 7 && occupied <= 35) {
         const std::filesystem::path again = ScratchFolder() / "Wieder";
         dialogs.saveName = again.string();
-        game.Spielspeichern1Click();
+        game.SaveGame();
         FUZZ_REQUIRE(dialogs.messages.size() == 1 && dialogs.messages[0].caption == "Spielstand angelegt",
                      "saving the loaded game failed");
         const std::vector<uint8_t> saved = ReadFile(again.string() + ".ini");
@@ -166,31 +170,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Game reloaded(GameInProgress());
         dialogs.messages.clear();
         dialogs.openName = again.string() + ".ini";
-        reloaded.Spielladen1Click();
+        reloaded.LoadGame();
         FUZZ_REQUIRE(dialogs.messages.empty(), "a saved game was refused: " + dialogs.messages[0].text);
-        FUZZ_REQUIRE(Describe(reloaded) == loaded,
-                     "save and load differ: " + FirstDifference(loaded, Describe(reloaded)));
+        FUZZ_REQUIRE(reloaded.state == loaded,
+                     "save and load differ: " + FirstDifference(loaded, reloaded.state));
     }
 
     // A file without a current position keeps the previous game's
     // CurrentCell, and the next click on a free cell empties that cell
     // whatever stands there now. Only a damaged file gets there, and its
     // pictures then part from the board by design; no moves on such boards.
-    if (game.board[game.CurrentCell].Value != Current) return 0;
+    if (game.state.board[game.state.CurrentCell].Value != Current) return 0;
     constexpr size_t kMostMoves = 64;
     for (size_t i = kSavedGameSize; i < size && i < kSavedGameSize + kMostMoves; ++i) {
         const int move = data[i] % 8;
         const int what = data[i] / 8;
         if (move < 2)
-            game.TileClick(1 + what % kCellCount);
+            game.ClickCell(1 + what % kCellCount);
         else if (move < 5)
             game.PlaceRune(1 + what % 6);
         else if (move == 5)
-            game.Image44Click();
+            game.PlaceNeutral();
         else if (move == 6)
-            game.Button3Click();
-        else if (game.Window.Timer1Enabled)
-            game.Timer1Timer();  // from whatever clock the file gave
+            game.Undo();
+        else if (game.state.Window.Timer1Enabled)
+            game.Tick();  // from whatever clock the file gave
         const std::string fault = FindPoolFault(game, false);
         FUZZ_REQUIRE(fault.empty(), "after move " + std::to_string(i - kSavedGameSize + 1) + ": " + fault);
     }

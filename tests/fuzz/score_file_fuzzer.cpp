@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "formats/score_list.h"
 #include "fuzz_support.h"
-#include "play/game.h"
-#include "storage/score_list.h"
+#include "game/game.h"
 #include "support/scripted_ports.h"
 
 namespace {
@@ -110,20 +110,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game game(random, dialogs);
     game.ProgramDirectory = ScratchFolder();
 
-    game.HighScoreFormCreate();
+    game.LoadHighScores();
     FUZZ_REQUIRE(dialogs.messages.empty(), "a readable file was reported: " + dialogs.messages[0].text);
     FUZZ_REQUIRE(ReadFile(file) == original, "reading the list changed the file");
-    for (int k = 1; k <= 5; ++k) RequireWellFormedLine(game.Form3.Lines[static_cast<std::size_t>(k - 1)], k);
+    for (int k = 1; k <= 5; ++k)
+        RequireWellFormedLine(game.state.Form3.Lines[static_cast<std::size_t>(k - 1)], k);
 
     // A won game: CheckGameEnd shows the entry controls, the player types a name.
     const Entry& entry = kEntries[size % kEntries.size()];
-    game.ClockMinutes = entry.Minutes;
-    game.ClockSeconds = entry.Seconds;
-    game.Form3.EntryVisible = true;
-    game.Form3.Edit1 = entry.Name;
+    game.state.ClockMinutes = entry.Minutes;
+    game.state.ClockSeconds = entry.Seconds;
+    game.state.Form3.EntryVisible = true;
+    game.state.Form3.Edit1 = entry.Name;
     game.EnterHighScore();
     FUZZ_REQUIRE(dialogs.messages.empty(), "the entry was reported: " + dialogs.messages[0].text);
-    FUZZ_REQUIRE(!game.Form3.EntryVisible, "the entry controls stay after an entry");
+    FUZZ_REQUIRE(!game.state.Form3.EntryVisible, "the entry controls stay after an entry");
 
     const std::vector<uint8_t> written = ReadFile(file);
     FUZZ_REQUIRE(written.size() == std::max(size, kListBytes),
@@ -152,18 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (now.NameLength == 0)
             FUZZ_REQUIRE(now.Minutes == 0 && now.Seconds == 0, "empty slot not at 00:00");
         FUZZ_REQUIRE(now.Reserved == RecordAt(original, slot).Reserved, "reserved bytes moved");
-        FUZZ_REQUIRE(game.Form3.Lines[slot - 1] == ScoreLine(static_cast<int>(slot), now),
-                     "line " + game.Form3.Lines[slot - 1] + " shows other than the file");
+        FUZZ_REQUIRE(game.state.Form3.Lines[slot - 1] == ScoreLine(static_cast<int>(slot), now),
+                     "line " + game.state.Form3.Lines[slot - 1] + " shows other than the file");
     }
 
-    FUZZ_REQUIRE(game.Form3.Edit1 == entry.Name, "the name field lost its text");
+    FUZZ_REQUIRE(game.state.Form3.Edit1 == entry.Name, "the name field lost its text");
 
     // The next start of the program shows what the entry showed.
     Game restarted(random, dialogs);
     restarted.ProgramDirectory = ScratchFolder();
-    restarted.HighScoreFormCreate();
-    FUZZ_REQUIRE(restarted.Form3.Lines == game.Form3.Lines,
-                 "after a restart: " + restarted.Form3.Lines[0] + " ... instead of " + game.Form3.Lines[0]);
+    restarted.LoadHighScores();
+    FUZZ_REQUIRE(restarted.state.Form3.Lines == game.state.Form3.Lines,
+                 "after a restart: " + restarted.state.Form3.Lines[0] + " ... instead of " +
+                     game.state.Form3.Lines[0]);
     FUZZ_REQUIRE(ReadFile(file) == written, "reading the list changed the file");
     return 0;
 }

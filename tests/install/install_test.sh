@@ -12,7 +12,7 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ -x "$prefix/bin/quarvelo" ] || fail "no program in bin"
-entry=$prefix/share/applications/quarvelo.desktop
+entry=$prefix/share/applications/io.github.quarvelo.Quarvelo.desktop
 [ -f "$entry" ] || fail "no menu entry"
 desktop-file-validate "$entry" || fail "menu entry not valid"
 grep -qx 'Exec=quarvelo' "$entry" || fail "menu entry does not start quarvelo"

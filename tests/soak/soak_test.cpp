@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "board/board.h"
-#include "play/game.h"
-#include "play/random.h"
-#include "storage/temp_folder.h"
+#include "game/game.h"
+#include "game/random.h"
 #include "support/board_invariants.h"
 #include "support/scripted_ports.h"
+#include "support/temp_folder.h"
 
 namespace quarvelo {
 namespace {
@@ -69,7 +69,7 @@ public:
         game_.ProgramDirectory = folder_.path();
         dialogs_.onHighScoreModal = [this] {
             if (Draw(2) == 0) return;  // closed without an entry
-            game_.Form3.Edit1 = "Spieler " + std::to_string(Draw(1000));
+            game_.state.Form3.Edit1 = "Spieler " + std::to_string(Draw(1000));
             game_.EnterHighScore();
         };
     }
@@ -80,11 +80,11 @@ public:
         StartNewGame();
         if (::testing::Test::HasFailure()) return;
         skill_ = std::array{0.5, 0.9, 1.0}[static_cast<std::size_t>(Draw(3))];
-        for (int step = 0; step < 2000 && !game_.GameOver; ++step) {
+        for (int step = 0; step < 2000 && !game_.state.GameOver; ++step) {
             PlayOneStep();
             if (::testing::Test::HasFailure()) return;
         }
-        ASSERT_TRUE(game_.GameOver) << "the game did not end";
+        ASSERT_TRUE(game_.state.GameOver) << "the game did not end";
     }
 
     int Wins() const { return wins_; }
@@ -99,21 +99,21 @@ private:
     {
         // Now and then the dialog is closed first: nothing on the board changes.
         if (Draw(10) == 0) {
-            const Board before = game_.board;
+            const Board before = game_.state.board;
             dialogs_.onNewGameDialog = nullptr;
-            game_.Button1Click();
-            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(game_.board[n].Value, before[n].Value);
+            game_.RequestNewGame();
+            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(game_.state.board[n].Value, before[n].Value);
         }
         const int difficulty = 1 + Draw(3);
         dialogs_.onNewGameDialog = [this, difficulty] {
-            game_.Form4.SelectedRadio = difficulty;
+            game_.state.Form4.SelectedRadio = difficulty;
             game_.ConfirmNewGame();
         };
-        game_.Button1Click();
-        ASSERT_FALSE(game_.GameOver);
-        ASSERT_EQ(CountOccupied(game_.board), 7);
+        game_.RequestNewGame();
+        ASSERT_FALSE(game_.state.GameOver);
+        ASSERT_EQ(CountOccupied(game_.state.board), 7);
         constexpr std::array<int32_t, 4> kUndoSteps{0, 5, 3, 1};
-        ASSERT_EQ(game_.UndoRemaining, kUndoSteps[static_cast<std::size_t>(difficulty)]);
+        ASSERT_EQ(game_.state.UndoRemaining, kUndoSteps[static_cast<std::size_t>(difficulty)]);
         CheckInvariants("new game");
     }
 
@@ -124,32 +124,32 @@ private:
         std::string what;
         if (action < 25) {
             const int cell = 1 + Draw(kCellCount);
-            const bool free = game_.board[cell].Value == Empty;
-            game_.TileClick(cell);
+            const bool free = game_.state.board[cell].Value == Empty;
+            game_.ClickCell(cell);
             what = "click on cell " + std::to_string(cell);
             if (free) {
-                ASSERT_EQ(game_.CurrentCell, cell) << what;
+                ASSERT_EQ(game_.state.CurrentCell, cell) << what;
             }
         } else if (action < 85) {
             PlaceRune();
             what = "rune";
         } else if (action < 89) {
-            game_.Image44Click();
+            game_.PlaceNeutral();
             what = "neutral element";
             CheckPlacedNeutral();
         } else if (action < 94) {
-            if (game_.UndoArmed) ++undos_;
-            game_.Button3Click();
+            if (game_.state.UndoArmed) ++undos_;
+            game_.Undo();
             what = "undo";
         } else if (action < 97) {
-            if (game_.Window.Timer1Enabled) game_.Timer1Timer();
+            if (game_.state.Window.Timer1Enabled) game_.Tick();
             what = "tick";
         } else {
             SaveAndLoad();
             what = "save and load";
         }
         CheckInvariants(what);
-        if (game_.GameOver)
+        if (game_.state.GameOver)
             CheckVerdict(modalsBefore);
         else
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore) << "high-score window opened during play";
@@ -159,38 +159,38 @@ private:
     // player would; otherwise any rune, which may well be converted.
     void PlaceRune()
     {
-        const int cell = game_.CurrentCell;
+        const int cell = game_.state.CurrentCell;
         int32_t rune = 1 + Draw(6);
         if (std::uniform_real_distribution<double>(0, 1)(player_) < skill_) {
-            Board solved = game_.board;
+            Board solved = game_.state.board;
             if (Complete(solved)) rune = solved[cell].Value;
         }
-        const bool fits = Fits(game_.board, cell, rune);
-        const int32_t neutralsBefore = game_.NeutralPoolNext;
+        const bool fits = Fits(game_.state.board, cell, rune);
+        const int32_t neutralsBefore = game_.state.Window.Pictures.NeutralPoolNext;
         game_.PlaceRune(rune);
-        ASSERT_EQ(game_.board[cell].Value, fits ? rune : int32_t{Neutral})
+        ASSERT_EQ(game_.state.board[cell].Value, fits ? rune : int32_t{Neutral})
             << "rune " << rune << " on " << cell;
-        ASSERT_EQ(game_.NeutralPoolNext, neutralsBefore + (fits ? 0 : 1));
-        ASSERT_TRUE(game_.UndoArmed || game_.GameOver);
-        ASSERT_EQ(game_.UndoValue, fits ? rune : int32_t{Neutral});
+        ASSERT_EQ(game_.state.Window.Pictures.NeutralPoolNext, neutralsBefore + (fits ? 0 : 1));
+        ASSERT_TRUE(game_.state.UndoArmed || game_.state.GameOver);
+        ASSERT_EQ(game_.state.UndoValue, fits ? rune : int32_t{Neutral});
     }
 
     void CheckPlacedNeutral()
     {
-        if (!game_.GameOver) {
-            ASSERT_EQ(game_.UndoValue, Neutral);
+        if (!game_.state.GameOver) {
+            ASSERT_EQ(game_.state.UndoValue, Neutral);
         }
-        ASSERT_EQ(game_.board[game_.UndoCell].Value, Neutral);
+        ASSERT_EQ(game_.state.board[game_.state.UndoCell].Value, Neutral);
     }
 
     // Save the game in progress and load it back, or load an earlier file.
     void SaveAndLoad()
     {
-        const int occupied = CountOccupied(game_.board);
+        const int occupied = CountOccupied(game_.state.board);
         const std::string name = (folder_ / ("spiel-" + std::to_string(saves_))).string();
         dialogs_.saveName = name;
         dialogs_.messages.clear();
-        game_.Spielspeichern1Click();
+        game_.SaveGame();
         const bool savable = occupied >= 7 && occupied <= 35;
         ASSERT_EQ(dialogs_.messages.size(), 1u);
         ASSERT_EQ(dialogs_.messages[0].text,
@@ -199,21 +199,22 @@ private:
         if (saved_.empty()) return;
 
         const bool same = savable && Draw(2) == 0;
-        const Board before = game_.board;
-        const int32_t current = game_.CurrentCell, minutes = game_.ClockMinutes, seconds = game_.ClockSeconds;
+        const Board before = game_.state.board;
+        const int32_t current = game_.state.CurrentCell, minutes = game_.state.ClockMinutes,
+                      seconds = game_.state.ClockSeconds;
         dialogs_.openName =
             same ? saved_.back() : saved_[static_cast<std::size_t>(Draw(static_cast<int>(saved_.size())))];
         dialogs_.messages.clear();
-        game_.Spielladen1Click();
+        game_.LoadGame();
         ++loads_;
         ASSERT_TRUE(dialogs_.messages.empty()) << "a saved game was refused: " << dialogs_.messages[0].text;
-        ASSERT_FALSE(game_.UndoArmed);
+        ASSERT_FALSE(game_.state.UndoArmed);
         if (!same) return;
         for (int n = 1; n <= kCellCount; ++n)
-            ASSERT_EQ(game_.board[n].Value, before[n].Value) << "cell " << n;
-        ASSERT_EQ(game_.CurrentCell, current);
-        ASSERT_EQ(game_.ClockMinutes, minutes);
-        ASSERT_EQ(game_.ClockSeconds, seconds);
+            ASSERT_EQ(game_.state.board[n].Value, before[n].Value) << "cell " << n;
+        ASSERT_EQ(game_.state.CurrentCell, current);
+        ASSERT_EQ(game_.state.ClockMinutes, minutes);
+        ASSERT_EQ(game_.state.ClockSeconds, seconds);
     }
 
     void CheckInvariants(const std::string& after)
@@ -226,20 +227,21 @@ private:
 
     void CheckVerdict(int modalsBefore)
     {
-        ASSERT_EQ(CountOccupied(game_.board), kCellCount);
-        ASSERT_FALSE(game_.Window.Timer1Enabled);
-        ASSERT_FALSE(game_.Window.Button3.Visible);
-        ASSERT_FALSE(game_.UndoArmed);
+        ASSERT_EQ(CountOccupied(game_.state.board), kCellCount);
+        ASSERT_FALSE(game_.state.Window.Timer1Enabled);
+        ASSERT_FALSE(game_.state.Window.Button3.Visible);
+        ASSERT_FALSE(game_.state.UndoArmed);
         if (CountCells(game_, Neutral) <= 1) {
             ++wins_;
-            const int32_t m = game_.ClockMinutes;
-            ASSERT_EQ(game_.Window.Label1.Caption, "Du löst das Quarvelo in " + std::to_string(m) +
-                                                       (m == 1 ? " Minute und " : " Minuten und ") +
-                                                       std::to_string(game_.ClockSeconds) + " Sekunden.");
+            const int32_t m = game_.state.ClockMinutes;
+            ASSERT_EQ(game_.state.Window.Label1.Caption, "Du löst das Quarvelo in " + std::to_string(m) +
+                                                             (m == 1 ? " Minute und " : " Minuten und ") +
+                                                             std::to_string(game_.state.ClockSeconds) +
+                                                             " Sekunden.");
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore + 1);
         } else {
             ++losses_;
-            ASSERT_EQ(game_.Window.Label1.Caption, "Schade...leider nicht erfolgreich gelöst!");
+            ASSERT_EQ(game_.state.Window.Label1.Caption, "Schade...leider nicht erfolgreich gelöst!");
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore);
         }
         for (const auto& m : dialogs_.messages)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "play/ports.h"
+#include "game/ports.h"
 
 namespace quarvelo::testing_support {
 
@@ -65,7 +65,8 @@ public:
         questions.push_back(caption + "|" + text);
         return answerYes;
     }
-    std::optional<std::string> AskSaveFileName(const std::string& filter, const std::string& proposed) override
+    std::optional<std::string> AskSaveFileName(const std::string& filter,
+                                               const std::string& proposed) override
     {
         filters.push_back(filter);
         saveProposals.push_back(proposed);

@@ -9,8 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "play/game.h"
-#include "play/random.h"
+#include "game/game.h"
+#include "game/random.h"
 #include "reference/literal_search.h"
-#include "solver/free_cell_search.h"
+#include "search/free_cell_search.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -81,14 +81,14 @@ void GenerateHard(benchmark::State& state, Run& run)
     for (auto _ : state) {
         quarvelo::SeededRandom random(++seed);
         Game game(random, dialogs);
-        game.Difficulty = 3;
+        game.state.Difficulty = 3;
         const double start = ThreadSeconds();
         Generate(game);
         const double seconds = ThreadSeconds() - start;
         state.SetIterationTime(seconds);
         run.micros.push_back(seconds * 1e6);
-        run.counts.push_back(game.SolutionCount);
-        run.attempts.push_back(game.GeneratorAttempts);
+        run.counts.push_back(game.state.SolutionCount);
+        run.attempts.push_back(game.state.GeneratorAttempts);
     }
     state.counters["median_us"] = Percentile(run.micros, 0.5);
     state.counters["p99_us"] = Percentile(run.micros, 0.99);
@@ -100,11 +100,11 @@ void GenerateHard(benchmark::State& state, Run& run)
 
 void RealGenerator(Game& game)
 {
-    game.Button6Click();
+    game.GeneratePuzzle();
 }
 void LiteralGenerator(Game& game)
 {
-    quarvelo::reference::Button6Click(game);
+    quarvelo::reference::GeneratePuzzle(game);
 }
 
 void BM_SchwerReal(benchmark::State& state)
@@ -126,9 +126,9 @@ void BM_SearchAllocations(benchmark::State& state)
         for (uint64_t seed = 1; seed <= 20; ++seed) {
             quarvelo::SeededRandom random(seed);
             Game game(random, dialogs);
-            game.Difficulty = d;
-            game.Button6Click();
-            boards.push_back(game.board);
+            game.state.Difficulty = d;
+            game.GeneratePuzzle();
+            boards.push_back(game.state.board);
         }
     }
     long calls = 0;

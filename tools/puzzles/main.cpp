@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "play/game.h"
-#include "play/random.h"
+#include "game/game.h"
+#include "game/random.h"
+#include "game/search_display.h"
 
 namespace {
 
@@ -81,11 +82,10 @@ int Count()
             continue;
         }
         Game game(random, dialogs);
-        for (int n = 1; n <= 36; ++n) game.board[n].Value = values[static_cast<std::size_t>(n - 1)];
-        game.Button4Click();
-        const std::string verdict = game.Window.Label10.Caption;
-        game.Button5Click();
-        std::cout << verdict << ' ' << game.SolutionCount << '\n';
+        for (int n = 1; n <= 36; ++n) game.state.board[n].Value = values[static_cast<std::size_t>(n - 1)];
+        const bool possible = game.CheckSolvability();
+        const int32_t solutions = game.CountSolutions();
+        std::cout << (possible ? quarvelo::kPossible : quarvelo::kImpossible) << ' ' << solutions << '\n';
     }
     return anyBad ? 1 : 0;
 }
@@ -109,11 +109,12 @@ int Generate(const std::vector<std::string_view>& args)
     quarvelo::SeededRandom random(seed ? *seed : quarvelo::SeededRandom::SeedFromTime());
     quarvelo::SilentDialogs dialogs;
     Game game(random, dialogs);
-    game.Difficulty = static_cast<int32_t>(*difficulty);
+    game.state.Difficulty = static_cast<int32_t>(*difficulty);
     for (uint64_t i = 0; i < *count; ++i) {
-        game.Button6Click();
-        for (int n = 1; n <= 36; ++n) std::cout << game.board[n].Value << ' ';
-        std::cout << game.SolutionCount << ' ' << game.MysteryCell << ' ' << game.GeneratorAttempts << '\n';
+        game.GeneratePuzzle();
+        for (int n = 1; n <= 36; ++n) std::cout << game.state.board[n].Value << ' ';
+        std::cout << game.state.SolutionCount << ' ' << game.state.MysteryCell << ' '
+                  << game.state.GeneratorAttempts << '\n';
     }
     return 0;
 }

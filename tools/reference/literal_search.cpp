@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "solver/generator.h"
+#include "game/generator.h"
 
 namespace quarvelo::reference {
 
@@ -15,8 +15,8 @@ std::size_t At(int32_t i)
 
 void SetVerdict(Game& game, bool possible)
 {
-    game.Window.Label10.Color = possible ? kDarkGreen : kRed;
-    game.Window.Label10.Caption = possible ? "möglich" : "unmöglich";
+    game.state.Window.Label10.Color = possible ? kDarkGreen : kRed;
+    game.state.Window.Label10.Caption = possible ? "möglich" : "unmöglich";
 }
 
 // Runs passes up to the first completion; false on exhaustion.
@@ -33,7 +33,7 @@ bool RunToCompletion(LiteralSearch& search)
 LiteralSearch::LiteralSearch(Game& game) : game_(game)
 {
     for (int32_t n = 1; n <= 36; ++n) {
-        const int32_t v = game_.board[n].Value;
+        const int32_t v = game_.state.board[n].Value;
         if (v == Empty || v == Current) {
             ++N;
             SearchList[At(N)] = SearchEntry{0, n};
@@ -44,20 +44,20 @@ LiteralSearch::LiteralSearch(Game& game) : game_(game)
 
 bool LiteralSearch::Pass()
 {
-    if (SearchList[At(SearchPos)].Candidate == 0 || game_.ConflictFlag == 1) {
+    if (SearchList[At(SearchPos)].Candidate == 0 || game_.state.ConflictFlag == 1) {
         SearchList[At(SearchPos)].Candidate += 1;
         while (SearchList[At(SearchPos)].Candidate == 7) {
             SearchList[At(SearchPos)].Candidate = 0;
-            game_.board[SearchList[At(SearchPos)].CellNo].Value = Empty;
+            game_.state.board[SearchList[At(SearchPos)].CellNo].Value = Empty;
             if (SearchPos == 1) return false;
             SearchPos -= 1;
             SearchList[At(SearchPos)].Candidate += 1;
         }
         const int32_t cell = SearchList[At(SearchPos)].CellNo;
-        game_.board[cell].Value = SearchList[At(SearchPos)].Candidate;
-        CheckCell(game_.board, cell, game_.ConflictFlag);
+        game_.state.board[cell].Value = SearchList[At(SearchPos)].Candidate;
+        CheckCell(game_.state.board, cell, game_.state.ConflictFlag);
     }
-    if (game_.ConflictFlag == 0) SearchPos += 1;
+    if (game_.state.ConflictFlag == 0) SearchPos += 1;
     return true;
 }
 
@@ -66,28 +66,28 @@ void LiteralSearch::Resume()
     SearchPos = N;
     SearchList[At(N)].Candidate += 1;
     const int32_t cell = SearchList[At(N)].CellNo;
-    game_.board[cell].Value = SearchList[At(N)].Candidate;
-    CheckCell(game_.board, cell, game_.ConflictFlag);
+    game_.state.board[cell].Value = SearchList[At(N)].Candidate;
+    CheckCell(game_.state.board, cell, game_.state.ConflictFlag);
 }
 
 void LiteralSearch::CleanUp()
 {
-    for (int32_t i = 1; i <= N; ++i) game_.board[SearchList[At(i)].CellNo].Value = Empty;
-    if (RememberedCurrent != 0) game_.board[RememberedCurrent].Value = Current;
+    for (int32_t i = 1; i <= N; ++i) game_.state.board[SearchList[At(i)].CellNo].Value = Empty;
+    if (RememberedCurrent != 0) game_.state.board[RememberedCurrent].Value = Current;
 }
 
 // A board without free cells has no list to run; the game counts it as its
 // own single completion, so the transcription does the same.
 
-void Button4Click(Game& game)
+void CheckSolvability(Game& game)
 {
     LiteralSearch search(game);
     SetVerdict(game, search.N == 0 || RunToCompletion(search));
     search.CleanUp();
-    game.ClearMarks();
+    game.state.Window.Pictures.ClearMarks();
 }
 
-void Button5Click(Game& game)
+void CountSolutions(Game& game)
 {
     LiteralSearch search(game);
     int32_t count = 0;
@@ -110,56 +110,56 @@ void Button5Click(Game& game)
         }
     }
     if (capped) {
-        game.Window.Panel2.Color = kDarkGreen;
-        game.Window.Panel2.Caption = std::to_string(count) + "< Lösungswege offen";
-        game.SolutionCount = count;
+        game.state.Window.Panel2.Color = kDarkGreen;
+        game.state.Window.Panel2.Caption = std::to_string(count) + "< Lösungswege offen";
+        game.state.SolutionCount = count;
     } else {
-        game.SolutionCount = count;
-        game.Window.Panel2.Color = count == 0 ? kRed : kDarkGreen;
-        game.Window.Panel2.Caption = std::to_string(count) + " Lösungswege offen";
+        game.state.SolutionCount = count;
+        game.state.Window.Panel2.Color = count == 0 ? kRed : kDarkGreen;
+        game.state.Window.Panel2.Caption = std::to_string(count) + " Lösungswege offen";
     }
     search.CleanUp();
 }
 
 void SolveAndShow(Game& game)
 {
-    for (int p = 48; p <= 83; ++p) game.Window.Images[At(p)].Visible = true;
-    for (int r = 1; r <= 6; ++r) game.RunePoolNext[At(r)] = 42 + 6 * r;
+    for (int p = 48; p <= 83; ++p) game.state.Window.Pictures.Images[At(p)].Visible = true;
+    for (int r = 1; r <= 6; ++r) game.state.Window.Pictures.RunePoolNext[At(r)] = 42 + 6 * r;
     LiteralSearch search(game);
     SetVerdict(game, search.N == 0 || RunToCompletion(search));
-    game.ClearMarks();
-    if (game.Window.Label10.Caption != "unmöglich" && game.Window.Label10.Caption == "möglich") {
+    game.state.Window.Pictures.ClearMarks();
+    if (game.state.Window.Label10.Caption != "unmöglich" && game.state.Window.Label10.Caption == "möglich") {
         for (int32_t n = 1; n <= 36; ++n) {
-            const int32_t r = game.board[n].Value;
+            const int32_t r = game.state.board[n].Value;
             if (r < 1 || r > 6) continue;
-            if (game.RunePoolNext[At(r)] > 47 + 6 * r) {
-                game.Window.Label10.Caption = "Fehler beim platzieren";
+            if (game.state.Window.Pictures.RunePoolNext[At(r)] > 47 + 6 * r) {
+                game.state.Window.Label10.Caption = "Fehler beim platzieren";
                 break;
             }
-            game.PlacePicture(game.RunePoolNext[At(r)], n);
-            game.RunePoolNext[At(r)] += 1;
+            game.state.Window.Pictures.Place(game.state.Window.Pictures.RunePoolNext[At(r)], n);
+            game.state.Window.Pictures.RunePoolNext[At(r)] += 1;
         }
     }
-    game.ConflictFlag = 0;
+    game.state.ConflictFlag = 0;
 }
 
-void Button2Click(Game& game)
+void SolveAndCheckEnd(Game& game)
 {
     SolveAndShow(game);
-    game.Window.Timer1Enabled = false;
+    game.state.Window.Timer1Enabled = false;
     game.CheckGameEnd();
 }
 
-void Button6Click(Game& game)
+void GeneratePuzzle(Game& game)
 {
-    game.GeneratorAttempts = 0;
+    game.state.GeneratorAttempts = 0;
     for (;;) {
-        game.GeneratorAttempts += 1;
+        game.state.GeneratorAttempts += 1;
         SetUpPuzzle(game);
-        Button4Click(game);
-        Button5Click(game);
-        if (game.Difficulty == 1 && game.SolutionCount < 10000) continue;
-        if (game.Difficulty == 3 && game.SolutionCount > 500) continue;
+        CheckSolvability(game);
+        CountSolutions(game);
+        if (game.state.Difficulty == 1 && game.state.SolutionCount < 10000) continue;
+        if (game.state.Difficulty == 3 && game.state.SolutionCount > 500) continue;
         break;
     }
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "play/game.h"
+#include "game/game.h"
 
 namespace quarvelo::reference {
 
@@ -39,11 +39,11 @@ private:
     Game& game_;
 };
 
-void Button4Click(Game& game);
-void Button5Click(Game& game);
+void CheckSolvability(Game& game);
+void CountSolutions(Game& game);
 void SolveAndShow(Game& game);
-void Button2Click(Game& game);
+void SolveAndCheckEnd(Game& game);
 // The generator with the two checks above.
-void Button6Click(Game& game);
+void GeneratePuzzle(Game& game);
 
 }  // namespace quarvelo::reference

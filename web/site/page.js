@@ -223,6 +223,10 @@
         for (let cell = 1; cell <= 36; ++cell) add(cell, () => game.clickCell(cell));
         [37, 39, 40, 41, 42, 43].forEach((n, i) => add(n, () => game.placeRune(i + 1)));
         add(44, () => game.placeNeutral());
+        // The palette names its keys where the pointer rests.
+        [37, 39, 40, 41, 42, 43, 44].forEach((n, i) => {
+            pictures[n].title = `${i < 6 ? 'Rune ' + (i + 1) : 'Neutrales Element'} (Taste ${i + 1})`;
+        });
         for (const n of [45, 164, 47, 46]) add(n, null);
         for (let cell = 1; cell <= 36; ++cell) add(113 + cell, () => game.clickCell(cell));
         add(38, null);

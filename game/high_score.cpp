@@ -1,0 +1,107 @@
+// The high-score window's two handlers over "Score.dat" beside the program.
+#include <algorithm>
+#include <optional>
+
+#include "formats/file_access.h"
+#include "formats/score_list.h"
+#include "game/game.h"
+
+namespace quarvelo {
+
+namespace {
+
+constexpr std::size_t kListBytes = 5 * kScoreRecordSize;
+// Far beyond any real list; only the bytes after the fifth record can grow.
+constexpr std::size_t kMaxScoreFileSize = 64u << 20;
+
+void ReportScoreFileFailure(Dialogs& dialogs)
+{
+    dialogs.ShowMessage("Fehler beim Lesen / Öffnen der Bestenliste",
+                        "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.",
+                        MessageIcon::Warning);
+}
+
+// Creates the file when missing and reads all of it, opened for reading and
+// writing so that a list that could not take an entry is reported at once.
+std::optional<std::vector<std::uint8_t>> OpenScoreFile(const std::filesystem::path& path)
+{
+    if (!FileExists(path) && CreateEmptyFile(path)) return std::nullopt;
+    ReadResult read = ReadWholeFile(path, kMaxScoreFileSize, OpenFor::ReadingAndWriting);
+    if (read.Error) return std::nullopt;
+    return std::move(read.Bytes);
+}
+
+// Slots 1..5 from the first five records; a record cut short ends the list.
+void ReadList(ScoreTable& table, const std::vector<std::uint8_t>& bytes, int32_t emptyMinutes,
+              int32_t emptySeconds)
+{
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+        const std::size_t offset = (slot - 1) * kScoreRecordSize;
+        if (offset + kScoreRecordSize <= bytes.size())
+            table[slot] = DecodeScoreRecord(std::span(bytes).subspan(offset).first<kScoreRecordSize>());
+        else
+            table[slot] = ScoreRecord{};
+    }
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+        if (!IsEmptySlot(table[slot])) continue;
+        table[slot].Minutes = emptyMinutes;
+        table[slot].Seconds = emptySeconds;
+    }
+}
+
+void ShowList(HighScoreWindowModel& window, const ScoreTable& table)
+{
+    for (std::size_t k = 1; k <= 5; ++k) window.Lines[k - 1] = ScoreLine(static_cast<int>(k), table[k]);
+}
+
+}  // namespace
+
+void Game::LoadHighScores()
+{
+    const auto bytes = OpenScoreFile(ProgramDirectory / "Score.dat");
+    if (!bytes) {
+        ReportScoreFileFailure(UserDialogs());
+        return;
+    }
+    ReadList(state.Scores, *bytes, 0, 0);
+    ShowList(state.Form3, state.Scores);
+}
+
+void Game::EnterHighScore()
+{
+    const std::filesystem::path path = ProgramDirectory / "Score.dat";
+    auto bytes = OpenScoreFile(path);
+    if (!bytes) {
+        ReportScoreFileFailure(UserDialogs());
+        return;
+    }
+    ScoreTable& scores = state.Scores;
+    // 99:99 ranks an empty slot behind every time under 100 minutes.
+    ReadList(scores, *bytes, 99, 99);
+    ScoreRecord& candidate = scores[6];
+    candidate.Minutes = state.ClockMinutes;
+    candidate.Seconds = state.ClockSeconds;
+    SetScoreName(candidate, state.Form3.Edit1);
+    OrderScoreTable(scores);
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+        if (!IsEmptySlot(scores[slot])) continue;
+        scores[slot].Minutes = 0;
+        scores[slot].Seconds = 0;
+    }
+
+    // The file is never shortened: what follows the list is carried over.
+    if (bytes->size() < kListBytes) bytes->resize(kListBytes);
+    for (std::size_t slot = 1; slot <= 5; ++slot) {
+        const auto record = EncodeScoreRecord(scores[slot]);
+        std::copy(record.begin(), record.end(),
+                  bytes->begin() + static_cast<std::ptrdiff_t>((slot - 1) * kScoreRecordSize));
+    }
+    if (WriteFileAtomically(path, *bytes)) {
+        ReportScoreFileFailure(UserDialogs());
+        return;
+    }
+    ShowList(state.Form3, scores);
+    state.Form3.EntryVisible = false;
+}
+
+}  // namespace quarvelo

@@ -1,0 +1,197 @@
+// The save and load commands and the offer to save when the window closes.
+#include "game/saved_game.h"
+
+#include <cstdio>
+
+#include "formats/file_access.h"
+#include "formats/saved_game_format.h"
+#include "game/game.h"
+
+namespace quarvelo {
+
+namespace {
+
+constexpr int kFewestSavable = 7;  // a fresh puzzle: six clues and the mysterious element
+constexpr int kMostSavable = 35;   // a full board is a finished game
+
+bool HasSavableGame(const Board& board)
+{
+    const int occupied = CountOccupied(board);
+    return occupied >= kFewestSavable && occupied <= kMostSavable;
+}
+
+SavedGameRecords RecordsOf(const GameState& game)
+{
+    SavedGameRecords records{};
+    for (int n = 1; n <= kCellCount; ++n)
+        records[static_cast<std::size_t>(n)] = {game.board[n].Value, game.ClockSeconds, game.ClockMinutes,
+                                                game.MysteryCell};
+    return records;
+}
+
+std::optional<FileError> WriteSavedGame(const GameState& game, const std::filesystem::path& path)
+{
+    return WriteFileAtomically(path, EncodeSavedGame(RecordsOf(game)));
+}
+
+void ConfirmSaved(Dialogs& dialogs)
+{
+    dialogs.ShowMessage("Spielstand angelegt", "Spiel erfolgreich gesichert.", MessageIcon::Information);
+}
+
+void ReportSaveFailure(Dialogs& dialogs, const FileError& error)
+{
+    dialogs.ShowMessage("Fehler", "Das Spiel konnte nicht gespeichert werden.\n\r" + error.Text,
+                        MessageIcon::Warning);
+}
+
+void ReportLoadFailure(Dialogs& dialogs, const std::string& reason)
+{
+    dialogs.ShowMessage("Fehler", "Der Spielstand konnte nicht geladen werden.\n\r" + reason,
+                        MessageIcon::Warning);
+}
+
+// The load command sets up an accepted game; nothing here can fail.
+void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
+{
+    PictureTable& pictures = game.Window.Pictures;
+    pictures.ResetPieces();
+    game.GameOver = false;
+    game.GameActive = true;
+    DisarmUndo(game);
+    pictures.ClearMarks();
+    for (int n = 1; n <= kCellCount; ++n) game.board[n].Value = Empty;
+
+    for (int n = 1; n <= kCellCount; ++n) {
+        const int32_t v = records[static_cast<std::size_t>(n)].Value;
+        if (v >= 1 && v <= Neutral) {
+            // The pools suffice: the file was checked for that.
+            game.board[n].Value = v;
+            pictures.Take(v, n);
+        } else if (v == Current) {
+            game.CurrentCell = n;
+            game.board[n].Value = Current;
+            pictures.Place(kMarker, n);
+        }
+    }
+    game.MysteryCell = records[1].MysteryCell;
+    pictures.Place(kMystery, game.MysteryCell);
+    game.ClockSeconds = records[1].ClockSeconds;
+    game.ClockMinutes = records[1].ClockMinutes;
+
+    // The file holds no undo budget: the steps the player still had carry
+    // over, and the button shows only while it can take something back.
+    if (game.UndoRemaining < 0) game.UndoRemaining = 0;
+    const bool canUndo = game.UndoRemaining > 0;
+    game.Window.Button3.Visible = canUndo;
+    game.Window.Label11.Visible = canUndo;
+    if (canUndo) ShowUndoSteps(game);
+}
+
+// Both commands end here, also after a cancelled dialog or a message: the
+// clock of a game in progress goes on. A full board is a finished game
+// whose result stays in the clock label, so its clock stays stopped.
+void FinishFileCommand(GameState& game)
+{
+    const int occupied = CountOccupied(game.board);
+    game.Window.Timer1Enabled = occupied < kCellCount;
+    if (occupied == 0) {
+        game.GameOver = true;
+        game.GameActive = false;
+        game.Window.Button3.Visible = false;
+        game.Window.Timer1Enabled = false;
+    }
+}
+
+}  // namespace
+
+std::string AutomaticSaveName(const LocalDateTime& now)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "Spielstand %d.%02d.%04d - %02d.%02d.%02d.ini", now.Day, now.Month,
+                  now.Year, now.Hour, now.Minute, now.Second);
+    return text;
+}
+
+void Game::SaveGame()
+{
+    state.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state.board)) {
+        UserDialogs().ShowMessage("Fehler", "Speichern zur Zeit nicht möglich.", MessageIcon::Information);
+    } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state.LastSaveName);
+               name && !name->empty()) {
+        state.LastSaveName = *name;
+        // Always appended, also to a name that already ends in ".ini".
+        if (const auto error = WriteSavedGame(state, *name + ".ini")) {
+            ReportSaveFailure(UserDialogs(), *error);
+        } else {
+            // Only a save that reached the disk makes the game safe to close.
+            state.UnsavedChanges = false;
+            ConfirmSaved(UserDialogs());
+        }
+    }
+    FinishFileCommand(state);
+}
+
+void Game::LoadGame()
+{
+    state.Window.Timer1Enabled = false;
+    if (const auto name = UserDialogs().AskOpenFileName(kSavedGameFilter); name && !name->empty()) {
+        // Everything is read and checked before the board is touched, so a
+        // bad file never costs the game in progress.
+        const ReadResult read = ReadFileStart(*name, kSavedGameSize);
+        const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
+        if (read.Error) {
+            ReportLoadFailure(UserDialogs(), read.Error->Text);
+        } else if (!records) {
+            ReportLoadFailure(UserDialogs(), "Die Datei ist kein vollständiger Spielstand.");
+        } else if (const auto defect = FindSavedGameDefect(*records)) {
+            ReportLoadFailure(UserDialogs(), *defect);
+        } else {
+            SetUpSavedGame(state, *records);
+        }
+    }
+    FinishFileCommand(state);
+}
+
+bool Game::MayClose()
+{
+    state.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state.board) || !state.UnsavedChanges) return true;
+    if (!UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?"))
+        return true;
+    if (const auto error = WriteSavedGame(state, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
+        ReportSaveFailure(UserDialogs(), *error);
+        // The window stays open and the game goes on, so does its clock.
+        state.Window.Timer1Enabled = true;
+        return false;
+    }
+    ConfirmSaved(UserDialogs());
+    return true;
+}
+
+std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
+{
+    const int32_t mystery = records[1].MysteryCell;
+    if (mystery < 1 || mystery > kCellCount) return "Das geheimnisvolle Element steht auf keinem Feld.";
+
+    // The clock never shows such a time, and a negative one would top the list for good.
+    const int32_t seconds = records[1].ClockSeconds;
+    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return "Die Spielzeit ist ungültig.";
+
+    std::array<int, 9> count{};
+    for (int n = 1; n <= kCellCount; ++n) {
+        const int32_t v = records[static_cast<std::size_t>(n)].Value;
+        if (v >= 1 && v <= Current) ++count[static_cast<std::size_t>(v)];
+    }
+    // A second current position could never be filled, and the game never ends.
+    if (count[Current] > 1) return "Der Spielstand enthält mehr als eine aktuelle Position.";
+    for (int rune = 1; rune <= 6; ++rune)
+        if (count[static_cast<std::size_t>(rune)] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
+            return "Eine Rune kommt öfter als sechsmal vor.";
+    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1)
+        return "Der Spielstand enthält zu viele neutrale Elemente.";
+    return std::nullopt;
+}
+
+}  // namespace quarvelo

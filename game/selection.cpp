@@ -1,0 +1,41 @@
+// Moving the current position and choosing the next one.
+#include "game/game.h"
+
+namespace quarvelo {
+
+void Game::ClickCell(int cell)
+{
+    if (state.board[cell].Value == Empty && state.GameActive) SelectCell(cell);
+}
+
+void Game::SelectCell(int n)
+{
+    GameState& s = state;
+    // Only the current position is given up: after loading a file without
+    // one, CurrentCell may still name a cell that now holds a piece.
+    if (s.board[s.CurrentCell].Value == Current) s.board[s.CurrentCell].Value = Empty;
+    s.CurrentCell = n;
+    s.Window.Pictures.Place(kMarker, n);
+    s.board[n].Value = Current;
+}
+
+void Game::CollectFreeCells()
+{
+    GameState& s = state;
+    s.FreeCellCount = 0;
+    for (int n = 1; n <= kCellCount; ++n)
+        if (s.board[n].Value == Empty) s.FreeCells[static_cast<std::size_t>(++s.FreeCellCount)] = n;
+}
+
+void Game::PickNextCell()
+{
+    GameState& s = state;
+    // A full board keeps its last cell as the current one; the game ends.
+    if (s.FreeCellCount == 0) return;
+    const int r = Random().Next(s.FreeCellCount);
+    s.CurrentCell = s.FreeCells[static_cast<std::size_t>(r + 1)];
+    s.Window.Pictures.Place(kMarker, s.CurrentCell);
+    s.board[s.CurrentCell].Value = Current;
+}
+
+}  // namespace quarvelo

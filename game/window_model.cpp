@@ -1,0 +1,125 @@
+#include "game/window_model.h"
+
+#include "board/board.h"
+
+namespace quarvelo {
+
+MainWindowModel MakeStartWindow()
+{
+    MainWindowModel w;
+    PictureTable& pictures = w.Pictures;
+    for (auto& p : pictures.Images) p = Picture{kOffscreen, kOffscreen, false};
+
+    for (int n = 1; n <= kCellCount; ++n) {
+        pictures[n] = Picture{LeftOf(n) - 6, TopOf(n) - 6, true};
+        pictures[OverlayOf(n)] = Picture{LeftOf(n) - 6, TopOf(n) - 6, false};
+    }
+    // Palette: runes 1..6, then the neutral element a little apart.
+    const int palette[] = {37, 39, 40, 41, 42, 43};
+    for (int i = 0; i < 6; ++i) pictures[palette[i]] = Picture{342, 22 + 40 * i, true};
+    pictures[44] = Picture{342, 278, true};
+    // Legend.
+    pictures[45] = Picture{406, 22, true};
+    pictures[164] = Picture{406, 78, true};
+    pictures[47] = Picture{406, 134, true};
+    pictures[46] = Picture{406, 190, true};
+
+    w.Label1 = Label{"00:00", 144, 336, 14, true, false, true, kBlack};
+    w.Label10 = Label{"", 504, 434, 12, false, false, false, kBlack};
+    w.Label11 = Label{"'Schritt zurück' verbleibend: ", 448, 304, 8, false, false, false, kBlack};
+    w.Panel2 = Label{"", 80, 400, 8, false, false, false, kBlack};
+    w.Button3 = Button{"| | | | |", false};
+    w.Timer1Enabled = false;
+    return w;
+}
+
+void PictureTable::Place(int picture, int cell)
+{
+    Picture& p = (*this)[picture];
+    p.Left = LeftOf(cell);
+    p.Top = TopOf(cell);
+    p.Visible = true;
+    p.Cell = cell;
+}
+
+int PictureTable::CellOf(int picture) const
+{
+    const Picture& p = (*this)[picture];
+    return p.Visible ? p.Cell : 0;
+}
+
+int32_t& PictureTable::Cursor(int kind)
+{
+    return kind == Neutral ? NeutralPoolNext : RunePoolNext[static_cast<std::size_t>(kind)];
+}
+
+bool PictureTable::HasPicture(int kind) const
+{
+    if (kind == Neutral) return NeutralPoolNext >= kFirstNeutral && NeutralPoolNext <= kLastNeutral;
+    const int32_t next = RunePoolNext[static_cast<std::size_t>(kind)];
+    return next >= FirstRunePicture(kind) && next <= LastRunePicture(kind);
+}
+
+bool PictureTable::Take(int kind, int cell)
+{
+    if (!HasPicture(kind)) return false;
+    int32_t& cursor = Cursor(kind);
+    Place(cursor, cell);
+    ++cursor;
+    return true;
+}
+
+void PictureTable::GiveBack(int kind)
+{
+    int32_t& cursor = Cursor(kind);
+    const int first = kind == Neutral ? kFirstNeutral : FirstRunePicture(kind);
+    if (cursor <= first) return;  // nothing of this pool is on the board
+    --cursor;
+    (*this)[cursor].Visible = false;
+}
+
+void PictureTable::ResetPieces()
+{
+    for (int p = FirstRunePicture(1); p <= kMystery; ++p) (*this)[p].Visible = false;
+    for (int r = 1; r <= 6; ++r) RunePoolNext[static_cast<std::size_t>(r)] = FirstRunePicture(r);
+    NeutralPoolNext = kFirstNeutral;
+}
+
+void PictureTable::ShowAllRunesAndRestartPools()
+{
+    for (int p = FirstRunePicture(1); p <= LastRunePicture(6); ++p) (*this)[p].Visible = true;
+    for (int r = 1; r <= 6; ++r) RunePoolNext[static_cast<std::size_t>(r)] = FirstRunePicture(r);
+}
+
+void PictureTable::Mark(int cell)
+{
+    if (MarkPoolNext <= kLastMark) Place(MarkPoolNext, cell);
+    ++MarkPoolNext;
+}
+
+void PictureTable::FrameLatestPlacement(int cell)
+{
+    Place(kFirstMark, cell);
+}
+
+void PictureTable::HighlightUnit(const std::array<int, 6>& cells)
+{
+    // Shown again for every further match; the cursor tells ClearMarks that
+    // there is something to hide.
+    for (const int cell : cells) {
+        (*this)[OverlayOf(cell)].Visible = true;
+        ++OverlayPoolNext;
+    }
+}
+
+void PictureTable::ClearMarks()
+{
+    for (int p = kFirstMark; p <= kLastMark; ++p) (*this)[p].Visible = false;
+    MarkPoolNext = kFirstMark;
+    if (OverlayPoolNext > kFirstOverlay) {
+        for (int n = 1; n <= kCellCount; ++n) (*this)[OverlayOf(n)].Visible = false;
+        OverlayPoolNext = kFirstOverlay;
+    }
+}
+
+}  // namespace quarvelo

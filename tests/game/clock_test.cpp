@@ -1,0 +1,58 @@
+// The clock label shows the counters as they stand, then they advance.
+#include "game/clock.h"
+
+#include <gtest/gtest.h>
+
+#include "game/play_board.h"
+
+namespace quarvelo {
+namespace {
+
+struct TickCase {
+    int32_t minutes;
+    int32_t seconds;
+    const char* first;   // caption after one tick
+    const char* second;  // caption after the next
+    int32_t minutesAfter;
+    int32_t secondsAfter;  // counters after both ticks
+};
+
+TEST(Clock, TicksShowTheCountersThenAdvanceThem)
+{
+    const TickCase cases[] = {
+        {0, 59, "00:59", "01:00", 1, 1},
+        {9, 59, "09:59", "10:00", 10, 1},
+        {100, 5, "100:05", "100:06", 100, 7},
+        {3, 7, "03:07", "03:08", 3, 9},
+        // Counters from a loaded file wrap at the end of their range.
+        {INT32_MAX, 59, "2147483647:59", "0-2147483648:00", INT32_MIN, 1},
+        {5, INT32_MAX, "05:2147483647", "05:0-2147483648", 5, INT32_MIN + 1},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.first);
+        testing_support::ScriptedRandom random;
+        testing_support::ScriptedDialogs dialogs;
+        Game g(random, dialogs);
+        g.state.ClockMinutes = c.minutes;
+        g.state.ClockSeconds = c.seconds;
+
+        g.Tick();
+        EXPECT_EQ(g.state.Window.Label1.Caption, c.first);
+        g.Tick();
+        EXPECT_EQ(g.state.Window.Label1.Caption, c.second);
+        EXPECT_EQ(g.state.ClockMinutes, c.minutesAfter);
+        EXPECT_EQ(g.state.ClockSeconds, c.secondsAfter);
+    }
+}
+
+TEST(Clock, TwoDigitsStartAtTen)
+{
+    const struct {
+        int32_t minutes, seconds;
+        const char* caption;
+    } cases[] = {{0, 9, "00:09"}, {0, 10, "00:10"}, {9, 10, "09:10"}, {10, 9, "10:09"}, {10, 10, "10:10"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatClock(c.minutes, c.seconds), c.caption);
+}
+
+}  // namespace
+}  // namespace quarvelo

@@ -1,0 +1,244 @@
+// The generator with replayed draws: the template, the rune order, the
+// mystery slot drawn again, what every puzzle has, and the difficulty loop.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "game/solver_fixture.h"
+#include "reference/literal_search.h"
+#include "search/free_cell_search.h"
+
+namespace quarvelo {
+namespace {
+
+using testing_support::SameState;
+using testing_support::SolverGame;
+
+// Six draws that keep the rune order as it is (j = i every time).
+const std::vector<int> kKeepOrder = {5, 4, 3, 2, 1, 0};
+
+// Queues the rune-order draws, then the rest of one attempt's draws.
+void Queue(testing_support::ScriptedRandom& random, const std::vector<int>& order,
+           const std::vector<int>& rest)
+{
+    random.draws.assign(order.begin(), order.end());
+    random.draws.insert(random.draws.end(), rest.begin(), rest.end());
+}
+
+int ClueCell(const Game& g, int rune)
+{
+    for (int n = 1; n <= kCellCount; ++n) {
+        const Picture& p = g.state.Window.Pictures.Images[static_cast<std::size_t>(FirstRunePicture(rune))];
+        if (g.state.board[n].Value == rune && n != g.state.MysteryCell && p.Left == g.state.board[n].Left &&
+            p.Top == g.state.board[n].Top)
+            return n;
+    }
+    return 0;
+}
+
+TEST(Generator, KeptOrderBuildsTheTemplateItself)
+{
+    // Clue slot s for every rune shows box s of the full grid; the mystery
+    // element takes rune 1's next slot. Six attempts show all 36 cells.
+    std::array<int32_t, 37> grid{};
+    for (int s = 0; s < 6; ++s) {
+        SolverGame t;
+        Queue(t.random, kKeepOrder, {0, (s + 1) % 6, s, s, s, s, s, s, 0});
+        SetUpPuzzle(t.game);
+        EXPECT_TRUE(t.random.draws.empty());
+        EXPECT_EQ(t.random.bounds, (std::vector<int>{6, 5, 4, 3, 2, 1, 6, 6, 6, 6, 6, 6, 6, 6, 29}));
+        for (int r = 1; r <= 6; ++r) {
+            const int cell = ClueCell(t.game, r);
+            ASSERT_NE(cell, 0) << r;
+            EXPECT_EQ(BoxOf(cell), s + 1);
+            grid[static_cast<std::size_t>(cell)] = r;
+        }
+        grid[static_cast<std::size_t>(t.game.state.MysteryCell)] =
+            t.game.state.board[t.game.state.MysteryCell].Value;
+    }
+    for (int k = 1; k <= 6; ++k)
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(grid[static_cast<std::size_t>(FullPattern[6 * (k - 1) + i])], k);
+    const int row1[] = {1, 2, 3, 4, 5, 6};
+    const int row4[] = {2, 1, 4, 3, 6, 5};
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_EQ(grid[static_cast<std::size_t>(CellAt(1, c))], row1[c - 1]);
+        EXPECT_EQ(grid[static_cast<std::size_t>(CellAt(4, c))], row4[c - 1]);
+    }
+}
+
+TEST(Generator, EachDrawSwapsIntoThePlaceCountedDownFromSix)
+{
+    // j = 1 every time: 6 and 1 swap, then 5 and 1, ... order 2 3 4 5 6 1,
+    // so entry k of the template carries rune k + 1 and entry 6 rune 1.
+    SolverGame t;
+    Queue(t.random, {0, 0, 0, 0, 0, 0}, {5, 5, 0, 0, 0, 0, 0, 0, 0});
+    SetUpPuzzle(t.game);
+    // Box 1 holds template entries 1..6 in cells 1..6.
+    for (int r = 2; r <= 6; ++r) EXPECT_EQ(ClueCell(t.game, r), r - 1);
+    EXPECT_EQ(ClueCell(t.game, 1), 6);
+    EXPECT_EQ(t.game.state.MysteryCell, 32);  // rune 6 is entry 5; its cell in box 6
+}
+
+TEST(Generator, MysterySlotIsDrawnAgainWhileItMeetsTheClue)
+{
+    // Mystery rune 3 in its slot 5 (cell 29); rune 3's clue draws slot 5 too,
+    // so the mystery slot is drawn again: 5 once more, then 2 (cell 10).
+    SolverGame t;
+    Queue(t.random, kKeepOrder, {2, 4, 0, 0, 4, 4, 1, 0, 0, 0, 7});
+    SetUpPuzzle(t.game);
+    EXPECT_TRUE(t.random.draws.empty());
+    EXPECT_EQ(t.random.bounds, (std::vector<int>{6, 5, 4, 3, 2, 1, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 29}));
+    EXPECT_EQ(ClueCell(t.game, 3), 29);
+    EXPECT_EQ(t.game.state.MysteryCell, 10);
+    EXPECT_EQ(t.game.state.board[10].Value, 3);
+}
+
+TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        SolverGame t;
+        t.random.state = seed;
+        Game& g = t.game;
+        // What a finished game leaves behind.
+        for (int n = 1; n <= kCellCount; ++n) g.state.board[n].Value = 1 + n % 7;
+        g.state.Window.Pictures.Take(Neutral, 4);
+        g.state.Window.Pictures.Take(2, 9);
+        g.state.Window.Pictures.Place(kFirstMark, 3);
+        g.state.Window.Pictures.MarkPoolNext = kFirstMark + 1;
+        g.state.Window.Label1 =
+            Label{"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
+        g.state.Window.Button3 = Button{"| | | |", false};
+        g.state.UndoArmed = true;
+        g.state.UndoRemaining = 2;
+        g.state.NeutralCount = 3;
+        g.state.GameActive = true;
+
+        SetUpPuzzle(g);
+
+        std::set<int32_t> clueRunes;
+        int empty = 0, current = 0;
+        for (int n = 1; n <= kCellCount; ++n) {
+            const int32_t v = g.state.board[n].Value;
+            empty += v == Empty;
+            current += v == Current;
+            if (v >= 1 && v <= 6 && n != g.state.MysteryCell) clueRunes.insert(v);
+            if (IsOccupied(v)) {
+                int32_t flag = 1;
+                CheckCell(g.state.board, n, flag);
+                EXPECT_EQ(flag, 0) << n;
+            }
+        }
+        EXPECT_EQ(CountOccupied(g.state.board), 7);
+        EXPECT_EQ(empty, 28);
+        EXPECT_EQ(current, 1);
+        EXPECT_EQ(g.state.board[g.state.CurrentCell].Value, Current);
+        EXPECT_EQ(g.state.FreeCellCount, 29);
+        EXPECT_EQ(clueRunes.size(), 6u);
+
+        const int32_t mysteryRune = g.state.board[g.state.MysteryCell].Value;
+        const int clue = ClueCell(g, mysteryRune);
+        EXPECT_NE(BoxOf(clue), BoxOf(g.state.MysteryCell));
+        EXPECT_NE(RowOf(clue), RowOf(g.state.MysteryCell));
+        EXPECT_NE(ColumnOf(clue), ColumnOf(g.state.MysteryCell));
+
+        for (int p = FirstRunePicture(1); p <= kMystery; ++p) {
+            const bool given =
+                p == kMystery || (p <= LastRunePicture(6) && (p - FirstRunePicture(1)) % 6 == 0);
+            EXPECT_EQ(g.state.Window.Pictures.Images[static_cast<std::size_t>(p)].Visible, given) << p;
+        }
+        const Picture& mystery = g.state.Window.Pictures.Images[kMystery];
+        EXPECT_EQ(mystery.Left, g.state.board[g.state.MysteryCell].Left);
+        EXPECT_EQ(mystery.Top, g.state.board[g.state.MysteryCell].Top);
+        for (int r = 1; r <= 6; ++r)
+            EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
+                      FirstRunePicture(r) + 1);
+        EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kFirstNeutral);
+        EXPECT_FALSE(g.state.Window.Pictures.Images[kFirstMark].Visible);
+
+        EXPECT_EQ(g.state.Window.Label1.Caption, "00:00");
+        EXPECT_TRUE(g.state.Window.Label1.Bold);
+        EXPECT_FALSE(g.state.Window.Label1.Italic);
+        EXPECT_EQ(g.state.Window.Label1.PointSize, 14);
+        EXPECT_EQ(g.state.Window.Label1.Left, 144);
+        EXPECT_EQ(g.state.Window.Label1.Top, 336);
+        EXPECT_TRUE(g.state.Window.Timer1Enabled);
+        EXPECT_EQ(g.state.ClockMinutes, 0);
+        EXPECT_EQ(g.state.ClockSeconds, 1);
+        EXPECT_EQ(g.state.Window.Button3.Caption, "| | | | |");
+        EXPECT_TRUE(g.state.Window.Button3.Visible);
+        EXPECT_FALSE(g.state.UndoArmed);
+        // Set by the new-game dialog or by play, not by the generator.
+        EXPECT_EQ(g.state.UndoRemaining, 2);
+        EXPECT_EQ(g.state.NeutralCount, 3);
+        EXPECT_TRUE(g.state.GameActive);
+    }
+}
+
+TEST(Generator, DifficultyLoopMeetsItsBoundAndMatchesTheLiteralChecks)
+{
+    struct Case {
+        int32_t difficulty;
+        unsigned seed;
+    };
+    std::vector<Case> cases;
+    for (unsigned seed : {11u, 12u, 13u, 14u, 15u})
+        for (int32_t d : {1, 2, 3}) cases.push_back({d, seed});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " seed " << c.seed);
+        SolverGame real, literal;
+        real.random.state = literal.random.state = c.seed;
+        real.game.state.Difficulty = literal.game.state.Difficulty = c.difficulty;
+
+        real.game.GeneratePuzzle();
+        reference::GeneratePuzzle(literal.game);
+
+        // Same draws, same attempts, same puzzle and verdicts: dropping a
+        // hard puzzle early changes nothing that can be seen.
+        EXPECT_TRUE(SameState(literal.game.state, real.game.state));
+        EXPECT_EQ(real.random.bounds, literal.random.bounds);
+        EXPECT_EQ(real.game.state.Window.Label10.Caption, "möglich");
+        if (c.difficulty == 1) {
+            EXPECT_EQ(real.game.state.SolutionCount, kSolutionCap);
+            EXPECT_EQ(real.game.state.Window.Panel2.Caption, "10000< Lösungswege offen");
+        }
+        if (c.difficulty == 2) {
+            EXPECT_EQ(real.game.state.GeneratorAttempts, 1);
+        }
+        if (c.difficulty == 3) {
+            EXPECT_LE(real.game.state.SolutionCount, kHardBound);
+        }
+        EXPECT_EQ(CountOccupied(real.game.state.board), 7);
+    }
+}
+
+TEST(Generator, HardKeepsAPuzzleWithExactlyTheBoundOfCompletions)
+{
+    // Kept rune order, mystery rune 3 on slot 2, clue slots 1 0 0 2 2 5: 500 completions.
+    SolverGame t;
+    Queue(t.random, kKeepOrder, {2, 2, 1, 0, 0, 2, 2, 5, 0});
+    t.game.state.Difficulty = 3;
+
+    t.game.GeneratePuzzle();
+
+    EXPECT_EQ(t.game.state.GeneratorAttempts, 1);
+    EXPECT_EQ(t.game.state.SolutionCount, kHardBound);
+    EXPECT_TRUE(t.random.draws.empty());
+}
+
+TEST(Generator, DifficultyBounds)
+{
+    struct Case {
+        int32_t difficulty, count;
+        bool kept;
+    };
+    const Case cases[] = {{1, 9999, false}, {1, 10000, true}, {2, 0, true},      {2, 10000, true},
+                          {3, 500, true},   {3, 501, false},  {3, 10000, false}, {3, 1, true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MeetsDifficulty(c.difficulty, c.count), c.kept) << c.difficulty << ' ' << c.count;
+}
+
+}  // namespace
+}  // namespace quarvelo

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include "formats/cp1252.h"
+#include "formats/score_list.h"
+#include "game/game.h"
+#include "support/scripted_ports.h"
+#include "support/temp_folder.h"
+
+namespace quarvelo {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::ScriptedDialogs;
+using testing_support::ScriptedRandom;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+const std::string kFailureCaption = "Fehler beim Lesen / Öffnen der Bestenliste";
+const std::string kFailureText =
+    "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.";
+const std::array<std::string, 5> kUntouchedLines{" 1.", " 2.", " 3.", " 4.", " 5."};
+
+struct Entry {
+    std::string name;  // "" for an empty slot
+    int32_t minutes = 0;
+    int32_t seconds = 0;
+};
+
+ScoreRecord Record(const Entry& e, std::uint8_t reserved = 0)
+{
+    ScoreRecord r;
+    SetScoreName(r, e.name);
+    r.Minutes = e.minutes;
+    r.Seconds = e.seconds;
+    r.Reserved.fill(reserved);
+    return r;
+}
+
+std::vector<std::uint8_t> ListFile(const std::vector<Entry>& entries)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Entry& e : entries) {
+        const auto r = EncodeScoreRecord(Record(e));
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    }
+    return bytes;
+}
+
+TEST(ScoreRecordBytes, LayoutLengthCapAndLine)
+{
+    ScoreRecord anna = Record({"Anna", 3, 5});
+    anna.Reserved = {1, 2, 3, 4};
+    const auto bytes = EncodeScoreRecord(anna);
+    std::array<std::uint8_t, 36> expected{4, 'A', 'n', 'n', 'a'};
+    expected[24] = 3;
+    expected[28] = 5;
+    expected[32] = 1, expected[33] = 2, expected[34] = 3, expected[35] = 4;
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(ScoreLine(1, DecodeScoreRecord(bytes)), " 1. 03:05 | Anna");
+
+    std::array<std::uint8_t, 36> damaged{};
+    damaged.fill('x');
+    damaged[0] = 0xFF;
+    const ScoreRecord capped = DecodeScoreRecord(damaged);
+    EXPECT_EQ(capped.NameLength, 20);
+    EXPECT_EQ(ScoreName(capped), std::string(20, 'x'));
+
+    EXPECT_EQ(ScoreLine(5, Record({"", 123, 7})), " 5. 123:07 | ");
+}
+
+TEST(Cp1252, NamesConvertBothWaysAndUnknownCharactersBecomeQuestionMarks)
+{
+    const struct {
+        std::string utf8;
+        std::vector<std::uint8_t> cp1252;
+        std::string back;
+    } cases[] = {
+        {"Jürgen€", {'J', 0xFC, 'r', 'g', 'e', 'n', 0x80}, "Jürgen€"},
+        {"Œ‰ž™Ÿ", {0x8C, 0x89, 0x9E, 0x99, 0x9F}, "Œ‰ž™Ÿ"},
+        {"Zoë 日本", {'Z', 'o', 0xEB, ' ', '?', '?'}, "Zoë ??"},
+        {"a😀b", {'a', '?', 'b'}, "a?b"},
+        {"x\xFFy\xE2\x82", {'x', '?', 'y', '?', '?'}, "x?y??"},  // not UTF-8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.back);
+        const auto bytes = Utf8ToCp1252(c.utf8, 20);
+        EXPECT_EQ(bytes, c.cp1252);
+        EXPECT_EQ(Cp1252ToUtf8(bytes), c.back);
+    }
+    EXPECT_EQ(Utf8ToCp1252("ääääääääääääääääääääää", 20).size(), 20u);
+}
+
+TEST(Cp1252, TableAgreesWithIconv)
+{
+    iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
+    if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "iconv knows no WINDOWS-1252 here";
+    int compared = 0;
+    for (int b = 1; b < 256; ++b) {
+        char in[1] = {static_cast<char>(b)};
+        char out[8] = {};
+        char* inPtr = in;
+        char* outPtr = out;
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof out;
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+            continue;  // unassigned
+        const std::uint8_t byte = static_cast<std::uint8_t>(b);
+        const std::string utf8(out, static_cast<std::size_t>(outPtr - out));
+        EXPECT_EQ(Cp1252ToUtf8(std::span(&byte, 1)), utf8) << "byte " << b;
+        EXPECT_EQ(Utf8ToCp1252(utf8, 20), std::vector<std::uint8_t>{byte}) << "byte " << b;
+        ++compared;
+    }
+    iconv_close(cd);
+    EXPECT_GE(compared, 250);
+}
+
+class HighScoreTest : public ::testing::Test {
+protected:
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    Game game{random, dialogs};
+    TempFolder folder;
+
+    HighScoreTest() { game.ProgramDirectory = folder.path(); }
+    std::filesystem::path ScoreFile() const { return folder / "Score.dat"; }
+
+    void Enter(const std::string& name, int32_t minutes, int32_t seconds)
+    {
+        game.state.Form3.EntryVisible = true;
+        game.state.Form3.Edit1 = name;
+        game.state.ClockMinutes = minutes;
+        game.state.ClockSeconds = seconds;
+        game.EnterHighScore();
+    }
+
+    // What a freshly started program would show from the file.
+    std::array<std::string, 5> LinesAtNextStart()
+    {
+        ScriptedDialogs otherDialogs;
+        Game next(random, otherDialogs);
+        next.ProgramDirectory = folder.path();
+        next.LoadHighScores();
+        EXPECT_TRUE(otherDialogs.messages.empty());
+        return next.state.Form3.Lines;
+    }
+};
+
+TEST_F(HighScoreTest, RankingOfAnEntry)
+{
+    const Entry empty{};
+    const struct {
+        const char* name;
+        std::vector<Entry> list;
+        Entry entry;
+        std::array<std::string, 5> lines;
+    } cases[] = {
+        {"equal times can change places",
+         {{"A", 2, 0}, {"B", 2, 0}, {"C", 3, 0}},
+         {"X", 1, 0},
+         {" 1. 01:00 | X", " 2. 02:00 | B", " 3. 02:00 | A", " 4. 03:00 | C", " 5. 00:00 | "}},
+        {"an equal time ranks below",
+         {{"A", 2, 0}, {"B", 3, 0}},
+         {"X", 2, 0},
+         {" 1. 02:00 | A", " 2. 02:00 | X", " 3. 03:00 | B", " 4. 00:00 | ", " 5. 00:00 | "}},
+        {"a time equal to line 5 of a full list stays out",
+         {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}, {"E", 5, 0}},
+         {"X", 5, 0},
+         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 05:00 | E"}},
+        {"100 minutes are never entered",
+         {{"A", 2, 0}},
+         {"X", 100, 0},
+         {" 1. 02:00 | A", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+        {"99:59 is entered",
+         {{"A", 2, 0}},
+         {"X", 99, 59},
+         {" 1. 02:00 | A", " 2. 99:59 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+        {"an empty name pushes the last line out and shows as an empty line",
+         {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}, {"E", 5, 0}},
+         {"", 0, 30},
+         {" 1. 00:00 | ", " 2. 01:00 | A", " 3. 02:00 | B", " 4. 03:00 | C", " 5. 04:00 | D"}},
+        {"a stored empty line ranks behind every time",
+         {empty, {"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}},
+         {"X", 7, 0},
+         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 07:00 | X"}},
+        {"a named time of 0:00 is moved on until it drops out",
+         {{"Z", 0, 0}, {"A", 2, 0}},
+         {"X", 3, 0},
+         {" 1. 02:00 | A", " 2. 03:00 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+        {"the first entry into an empty file",
+         {},
+         {"X", 3, 5},
+         {" 1. 03:05 | X", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(ScoreFile(), ListFile(c.list));
+        dialogs.messages.clear();
+
+        Enter(c.entry.name, c.entry.minutes, c.entry.seconds);
+
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(game.state.Form3.Lines, c.lines);
+        EXPECT_FALSE(game.state.Form3.EntryVisible);
+        EXPECT_EQ(game.state.Form3.Edit1, c.entry.name);  // kept for the next entry
+        EXPECT_EQ(ReadBytes(ScoreFile()).size(), 180u);
+        EXPECT_EQ(LinesAtNextStart(), c.lines);
+    }
+}
+
+TEST_F(HighScoreTest, NamesAreCutTo20CharactersInWindows1252)
+{
+    Enter("Jürgen€abcdefghijklmnopqrstuvwxyz", 1, 0);
+    Enter("Zoë 日本", 2, 0);
+
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | Jürgen€abcdefghijklm");
+    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 02:00 | Zoë ??");
+    const auto bytes = ReadBytes(ScoreFile());
+    ASSERT_EQ(bytes.size(), 180u);
+    EXPECT_EQ(bytes[0], 20);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 1, bytes.begin() + 8),
+              (std::vector<std::uint8_t>{'J', 0xFC, 'r', 'g', 'e', 'n', 0x80}));
+    EXPECT_EQ(bytes[36], 6);
+    EXPECT_EQ(bytes[36 + 3], 0xEB);
+    EXPECT_EQ(LinesAtNextStart()[0], " 1. 01:00 | Jürgen€abcdefghijklm");
+}
+
+TEST_F(HighScoreTest, AnEntryKeepsReservedFieldsInTheirSlotsAndEveryByteAfterTheList)
+{
+    std::vector<std::uint8_t> file;
+    const Entry list[] = {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0},
+                          {"E", 5, 0}, {"F", 6, 0}, {"G", 7, 0}};
+    for (std::size_t k = 0; k < std::size(list); ++k) {
+        const auto r = EncodeScoreRecord(Record(list[k], static_cast<std::uint8_t>(0xA1 + k)));
+        file.insert(file.end(), r.begin(), r.end());
+    }
+    for (std::uint8_t b = 0; b < 10; ++b) file.push_back(b);
+    WriteBytes(ScoreFile(), file);
+
+    Enter("X", 2, 30);
+
+    const auto after = ReadBytes(ScoreFile());
+    ASSERT_EQ(after.size(), file.size());
+    EXPECT_TRUE(std::equal(after.begin() + 180, after.end(), file.begin() + 180));
+    const char* order = "ABXCD";
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        const std::size_t at = 36 * slot;
+        EXPECT_EQ(after[at + 1], order[slot]) << "slot " << slot + 1;
+        EXPECT_TRUE(std::equal(after.begin() + static_cast<std::ptrdiff_t>(at + 32),
+                               after.begin() + static_cast<std::ptrdiff_t>(at + 36),
+                               file.begin() + static_cast<std::ptrdiff_t>(at + 32)))
+            << "reserved of slot " << slot + 1;
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Score.dat"});
+}
+
+TEST_F(HighScoreTest, ControlCharactersInANameShowAsBlanks)
+{
+    // Line feed, carriage return, tab, DEL and the code page's unassigned bytes.
+    const std::vector<std::uint8_t> name{'A',  '\n', 'B',  '\r', '\n', 'C',  '\t',
+                                         0x7F, 0x00, 0x81, 0x9D, 'D',  0xFC, 0x80};
+    auto file = ListFile({{"Zweiter", 2, 0}, {"Dritter", 3, 0}});
+    file.insert(file.begin(), 36, 0);
+    file[0] = static_cast<std::uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), file.begin() + 1);
+    file[24] = 1;  // 1 minute
+    WriteBytes(ScoreFile(), file);
+
+    game.LoadHighScores();
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 02:00 | Zweiter");
+
+    Enter("X", 2, 30);
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(game.state.Form3.Lines[2], " 3. 02:30 | X");
+    const auto after = ReadBytes(ScoreFile());
+    EXPECT_TRUE(std::equal(file.begin(), file.begin() + 36, after.begin()));  // the bytes stay
+}
+
+TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
+{
+    game.LoadHighScores();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(ScoreFile()));
+    EXPECT_TRUE(ReadBytes(ScoreFile()).empty());
+    EXPECT_EQ(game.state.Form3.Lines,
+              (std::array<std::string, 5>{" 1. 00:00 | ", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ",
+                                          " 5. 00:00 | "}));
+
+    // A length byte beyond the field reads as 20; a record cut short ends the list.
+    auto file = ListFile({{"ABCDEFGHIJKLMNOPQRST", 4, 2}, {"Kurz", 5, 0}});
+    file[0] = 200;
+    file.resize(36 + 20);
+    WriteBytes(ScoreFile(), file);
+    game.LoadHighScores();
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 04:02 | ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 00:00 | ");
+    EXPECT_EQ(ReadBytes(ScoreFile()), file);  // reading never writes
+}
+
+TEST_F(HighScoreTest, FileFailuresShowTheFixedMessage)
+{
+    WriteBytes(folder / "datei", {1});
+    std::filesystem::create_directories(folder / "ordner" / "Score.dat");
+    struct Case {
+        const char* name;
+        std::filesystem::path programDirectory;
+    };
+    std::vector<Case> cases = {
+        {"the program folder is a file", folder / "datei"},
+        {"Score.dat is a folder", folder / "ordner"},
+    };
+    // Links to a pipe and to a device: neither may be replaced by a file.
+    std::filesystem::create_directories(folder / "pipe");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "fifo", folder / "pipe" / "Score.dat");
+    cases.push_back({"Score.dat links to a pipe", folder / "pipe"});
+    if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        std::filesystem::create_directories(folder / "device");
+        std::filesystem::create_symlink(folder / "null", folder / "device" / "Score.dat");
+        cases.push_back({"Score.dat links to a device", folder / "device"});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs failing;
+        Game g(random, failing);
+        g.ProgramDirectory = c.programDirectory;
+
+        g.LoadHighScores();
+        EXPECT_EQ(g.state.Form3.Lines, kUntouchedLines);
+
+        g.state.Form3.EntryVisible = true;
+        g.state.Form3.Edit1 = "X";
+        g.state.ClockMinutes = 1;
+        g.EnterHighScore();
+        EXPECT_TRUE(g.state.Form3.EntryVisible);  // the player can press again
+        EXPECT_EQ(g.state.Form3.Lines, kUntouchedLines);
+
+        ASSERT_EQ(failing.messages.size(), 2u);
+        for (const auto& m : failing.messages) {
+            EXPECT_EQ(m.caption, kFailureCaption);
+            EXPECT_EQ(m.text, kFailureText);
+            EXPECT_EQ(m.icon, MessageIcon::Warning);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "pipe" / "Score.dat"));
+    if (std::filesystem::exists(folder / "device")) {
+        EXPECT_TRUE(std::filesystem::is_character_file(folder / "null"));
+    }
+}
+
+}  // namespace
+}  // namespace quarvelo

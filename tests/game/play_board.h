@@ -1,0 +1,94 @@
+// A small board in play, set up from a list of cell values, for the play tests.
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "game/game.h"
+#include "support/same_state.h"
+#include "support/scripted_ports.h"
+
+namespace quarvelo::testing_support {
+
+struct Placed {
+    int cell;
+    int32_t value;  // 1..6 a rune, 7 a neutral element
+};
+
+// A complete valid grid for this board's rows, columns and boxes.
+inline int32_t SolvedValue(int n)
+{
+    const int r = RowOf(n) - 1;
+    const int c = ColumnOf(n) - 1;
+    return (r + 3 * (c % 2) + c / 2) % 6 + 1;
+}
+
+// The solved grid without the `open` cells, with the `neutral` cells neutral.
+inline std::vector<Placed> SolvedBoard(std::initializer_list<int> open,
+                                       std::initializer_list<int> neutral = {})
+{
+    const std::set<int> openCells(open), neutralCells(neutral);
+    std::vector<Placed> cells;
+    for (int n = 1; n <= kCellCount; ++n) {
+        if (openCells.count(n)) continue;
+        cells.push_back({n, neutralCells.count(n) ? int32_t{Neutral} : SolvedValue(n)});
+    }
+    return cells;
+}
+
+// A game under way: each listed cell holds its value with the next picture of
+// its pool, `current` is the current position, undo button and label shown.
+struct PlayBoard {
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    Game game{random, dialogs};
+
+    PlayBoard(const std::vector<Placed>& cells, int current)
+    {
+        for (const Placed& p : cells) {
+            game.state.board[p.cell].Value = p.value;
+            game.state.Window.Pictures.Take(p.value, p.cell);  // a damaged board may run a pool dry
+        }
+        game.state.GameActive = true;
+        game.state.GameOver = false;
+        game.state.CurrentCell = current;
+        game.state.board[current].Value = Current;
+        game.state.Window.Pictures.Place(kMarker, current);
+        game.state.UndoRemaining = 3;
+        game.state.Window.Button3.Visible = true;
+        game.state.Window.Label11 =
+            Label{"\"Schritt zurück\" verbleibend: 3", 448, 304, 8, false, false, true, kBlack};
+        game.state.Window.Timer1Enabled = true;
+    }
+
+    void PutMystery(int cell, int32_t rune)
+    {
+        game.state.board[cell].Value = rune;
+        game.state.Window.Pictures.Place(kMystery, cell);
+        game.state.MysteryCell = cell;
+    }
+
+    const Picture& Image(int picture) const
+    {
+        return game.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
+    }
+
+    bool Shows(int picture, int cell) const
+    {
+        const Picture& p = Image(picture);
+        return p.Visible && p.Left == game.state.board[cell].Left && p.Top == game.state.board[cell].Top;
+    }
+
+    int CountValue(int32_t value) const
+    {
+        int count = 0;
+        for (int n = 1; n <= kCellCount; ++n) count += game.state.board[n].Value == value;
+        return count;
+    }
+};
+
+}  // namespace quarvelo::testing_support

@@ -1,0 +1,108 @@
+// Picture pools: clearing the highlights, and requests beyond a pool's end,
+// which only a damaged saved game can make.
+#include <gtest/gtest.h>
+
+#include "game/play_board.h"
+
+namespace quarvelo {
+namespace {
+
+using testing_support::PlayBoard;
+using testing_support::SameState;
+
+TEST(ClearMarks, HidesOverlaysOnlyWhenSomeWereCounted)
+{
+    for (const int32_t counted : {114, 115}) {
+        PlayBoard t({}, 1);
+        t.game.state.Window.Pictures.Place(kFirstMark + 2, 5);
+        t.game.state.Window.Pictures.MarkPoolNext = kFirstMark + 3;
+        t.game.state.Window.Pictures.Images[OverlayOf(7)].Visible = true;
+        t.game.state.Window.Pictures.OverlayPoolNext = counted;
+
+        t.game.state.Window.Pictures.ClearMarks();
+
+        for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
+        EXPECT_EQ(t.game.state.Window.Pictures.MarkPoolNext, kFirstMark);
+        EXPECT_EQ(t.Image(OverlayOf(7)).Visible, counted == 114);
+        EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
+    }
+}
+
+// Puts the previous placement's highlights on screen: rune 3 into cell 1
+// collides with cell 14; the current position then moves to cell 2.
+void ShowHighlights(PlayBoard& t)
+{
+    t.random.draws = {0};
+    t.game.PlaceRune(3);
+    ASSERT_EQ(t.game.state.CurrentCell, 2);
+    ASSERT_TRUE(t.Image(OverlayOf(1)).Visible);
+}
+
+TEST(PoolOverflow, RuneThatWouldStandWithItsPoolUsedUpIsIgnored)
+{
+    PlayBoard t({{14, 3}}, 1);
+    ShowHighlights(t);
+    t.game.state.Window.Pictures.RunePoolNext[5] = LastRunePicture(5) + 1;
+    const GameState before = t.game.state;
+
+    t.game.PlaceRune(5);  // fits in cell 2
+
+    EXPECT_TRUE(SameState(before, t.game.state));
+    EXPECT_EQ(t.random.bounds.size(), 1u);
+}
+
+TEST(PoolOverflow, RuneThatCollidesNeedsOnlyTheNeutralPool)
+{
+    PlayBoard t({{14, 3}}, 2);
+    t.game.state.Window.Pictures.RunePoolNext[3] = LastRunePicture(3) + 1;
+
+    t.game.PlaceRune(3);  // repeats cell 14 in row 1
+
+    EXPECT_EQ(t.game.state.board[2].Value, Neutral);
+    EXPECT_TRUE(t.Shows(kFirstNeutral, 2));
+    EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[3], LastRunePicture(3) + 1);
+}
+
+TEST(PoolOverflow, NeutralPoolUsedUpStopsConversionsAndTheNeutralButtonOnly)
+{
+    PlayBoard t({{14, 3}}, 1);
+    ShowHighlights(t);
+    t.game.state.Window.Pictures.NeutralPoolNext = kLastNeutral + 1;
+    const GameState before = t.game.state;
+
+    t.game.PlaceRune(3);  // would collide with cell 14 again
+    t.game.PlaceNeutral();
+    EXPECT_TRUE(SameState(before, t.game.state));
+
+    t.game.PlaceRune(5);  // fits
+    EXPECT_EQ(t.game.state.board[2].Value, 5);
+    EXPECT_TRUE(t.Shows(FirstRunePicture(5), 2));
+}
+
+TEST(PoolOverflow, MarksBeyondTheEighthAreNotShown)
+{
+    // Rune 3 fills the rest of row 1, box 1 and column 1: fifteen collisions.
+    std::vector<testing_support::Placed> cells;
+    for (int n : {2, 13, 14, 25, 26, 3, 4, 5, 6, 7, 9, 11}) cells.push_back({n, 3});
+    PlayBoard t(cells, 1);
+    const Picture legend = t.Image(164);
+
+    t.game.PlaceRune(3);
+
+    // i = 2: row 2, box 2, column 3; i = 3: 13, 3, 5; i = 4: 14, 4 (the eighth).
+    const int shown[] = {2, 2, 3, 13, 3, 5, 14, 4};
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(t.Shows(kFirstMark + i, shown[i])) << "mark " << kFirstMark + i;
+    EXPECT_EQ(t.game.state.Window.Pictures.MarkPoolNext, kFirstMark + 16);
+    EXPECT_EQ(t.Image(164).Left, legend.Left);
+    EXPECT_EQ(t.Image(164).Top, legend.Top);
+    for (int p = 150; p <= 155; ++p) EXPECT_FALSE(t.Image(p).Visible);
+
+    // Converted once, with fifteen overlay showings.
+    EXPECT_EQ(t.game.state.board[1].Value, Neutral);
+    EXPECT_EQ(t.game.state.NeutralCount, 1);
+    EXPECT_EQ(t.game.state.Window.Pictures.NeutralPoolNext, kFirstNeutral + 1);
+    EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay + 15 * 6);
+}
+
+}  // namespace
+}  // namespace quarvelo

@@ -1,0 +1,618 @@
+#include "game/saved_game.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+
+#include "formats/saved_game_format.h"
+#include "game/game.h"
+#include "support/same_state.h"
+#include "support/scripted_ports.h"
+#include "support/temp_folder.h"
+
+namespace {
+// When set, the rename that puts a saved file in place fails with this error.
+int renameFailure = 0;
+}  // namespace
+
+// Takes the place of the C library's rename in this test program, so that
+// the last step of a save can be made to fail.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __old, __new
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (renameFailure != 0) {
+        errno = renameFailure;
+        return -1;
+    }
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    return real(from, to);
+}
+
+namespace quarvelo {
+namespace {
+
+using testing_support::FileSizeLimit;
+using testing_support::ReadBytes;
+using testing_support::SameState;
+using testing_support::ScriptedDialogs;
+using testing_support::ScriptedRandom;
+using testing_support::TempFolder;
+using testing_support::WriteBytes;
+
+// A solved board: every row, column and box holds each rune once.
+int32_t SolutionAt(int n)
+{
+    const int r = RowOf(n) - 1;
+    const int c = ColumnOf(n) - 1;
+    return (2 * r + r / 3 + c) % 6 + 1;
+}
+
+// A game in progress: cells 1..filled from the solution, the next cell
+// current, the mysterious element on cell 3, the clock at 12:34 and running.
+void SetUpGame(Game& game, int filled)
+{
+    game.state.Window.Pictures.ResetPieces();
+    for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = Empty;
+    for (int n = 1; n <= filled; ++n) {
+        game.state.board[n].Value = SolutionAt(n);
+        game.state.Window.Pictures.Take(SolutionAt(n), n);
+    }
+    if (filled < kCellCount) {
+        game.state.CurrentCell = filled + 1;
+        game.state.board[filled + 1].Value = Current;
+        game.state.Window.Pictures.Place(kMarker, filled + 1);
+    }
+    game.state.MysteryCell = 3;
+    game.state.Window.Pictures.Place(kMystery, 3);
+    game.state.ClockMinutes = 12;
+    game.state.ClockSeconds = 34;
+    game.state.GameActive = true;
+    game.state.GameOver = false;
+    game.state.UnsavedChanges = true;
+    game.state.UndoRemaining = 2;
+    game.state.Window.Button3 = {"<<<<<", true};
+    game.state.Window.Timer1Enabled = true;
+}
+
+SavedGameRecords RecordsOfFile(const std::filesystem::path& path)
+{
+    const auto records = DecodeSavedGame(ReadBytes(path));
+    if (!records) throw std::runtime_error("not a saved game: " + path.string());
+    return *records;
+}
+
+// Valid records: cells 1..filled of the solution, the next one current.
+SavedGameRecords ValidRecords(int filled)
+{
+    SavedGameRecords r{};
+    for (int n = 1; n <= kCellCount; ++n)
+        r[static_cast<std::size_t>(n)] = {n <= filled ? SolutionAt(n) : Empty, 7, 3, 5};
+    r[static_cast<std::size_t>(filled + 1)].Value = Current;
+    return r;
+}
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    Game game{random, dialogs};
+    TempFolder folder;
+
+    void SaveAs(const std::filesystem::path& name)
+    {
+        dialogs.saveName = name.string();
+        game.SaveGame();
+    }
+    void Load(const std::filesystem::path& name)
+    {
+        dialogs.openName = name.string();
+        game.LoadGame();
+    }
+};
+
+TEST(SavedGameFormat, RecordLayoutIsFourLittleEndianIntegers)
+{
+    SavedGameRecords records{};
+    for (int n = 1; n <= kCellCount; ++n) records[static_cast<std::size_t>(n)] = {n % 9, 59, 100000, 36};
+    records[2].Value = -2;
+    const auto bytes = EncodeSavedGame(records);
+    ASSERT_EQ(bytes.size(), 576u);
+    const std::vector<std::uint8_t> second(bytes.begin() + 16, bytes.begin() + 32);
+    EXPECT_EQ(second, (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 59, 0, 0, 0, 0xA0, 0x86, 0x01, 0, 36,
+                                                 0, 0, 0}));
+    EXPECT_EQ(DecodeSavedGame(bytes), records);
+    EXPECT_FALSE(DecodeSavedGame(std::span(bytes).first(575)));
+}
+
+TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Spielstand angelegt");
+    EXPECT_EQ(dialogs.messages[0].text, "Spiel erfolgreich gesichert.");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(dialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
+    EXPECT_FALSE(game.state.UnsavedChanges);
+    EXPECT_TRUE(game.state.Window.Timer1Enabled);
+    const auto saved = ReadBytes(folder / "spiel.ini");
+    ASSERT_EQ(saved.size(), 576u);
+    const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
+    EXPECT_EQ(records[1], (SavedGameRecord{SolutionAt(1), 34, 12, 3}));
+    EXPECT_EQ(records[21], (SavedGameRecord{Current, 34, 12, 3}));
+    EXPECT_EQ(records[36], (SavedGameRecord{Empty, 34, 12, 3}));
+
+    ScriptedDialogs otherDialogs;
+    Game loaded(random, otherDialogs);
+    otherDialogs.openName = (folder / "spiel.ini").string();
+    loaded.LoadGame();
+
+    EXPECT_TRUE(otherDialogs.messages.empty());
+    EXPECT_EQ(otherDialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
+    for (int n = 1; n <= kCellCount; ++n)
+        EXPECT_EQ(loaded.state.board[n].Value, game.state.board[n].Value) << "cell " << n;
+    EXPECT_EQ(loaded.state.CurrentCell, 21);
+    EXPECT_EQ(loaded.state.MysteryCell, 3);
+    EXPECT_EQ(loaded.state.ClockMinutes, 12);
+    EXPECT_EQ(loaded.state.ClockSeconds, 34);
+    EXPECT_EQ(loaded.state.Window.Pictures.RunePoolNext, game.state.Window.Pictures.RunePoolNext);
+    EXPECT_TRUE(loaded.state.GameActive);
+    EXPECT_FALSE(loaded.state.GameOver);
+    EXPECT_FALSE(loaded.state.UndoArmed);
+    EXPECT_EQ(loaded.state.Window.Button3.Caption, "| | | | |");
+    EXPECT_TRUE(loaded.state.Window.Timer1Enabled);
+    // Same pieces from the same pools on the same cells, marker and mysterious element included.
+    for (int p = 1; p <= kPictureCount; ++p) {
+        const auto& a = game.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
+        const auto& b = loaded.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
+        EXPECT_EQ(b.Visible, a.Visible) << "picture " << p;
+        if (a.Visible) {
+            EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top) << "picture " << p;
+        }
+    }
+
+    otherDialogs.saveName = (folder / "wieder").string();
+    loaded.SaveGame();
+    EXPECT_EQ(ReadBytes(folder / "wieder.ini"), saved);
+}
+
+TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    game.state.ClockMinutes = 40;
+    game.state.board[21].Value = SolutionAt(21);
+    game.state.board[22].Value = Current;
+    SaveAs(folder / "spiel");
+
+    EXPECT_EQ(dialogs.saveProposals, (std::vector<std::string>{"", (folder / "spiel").string()}));
+    ASSERT_EQ(ReadBytes(folder / "spiel.ini").size(), 576u);
+    const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
+    EXPECT_EQ(records[1].ClockMinutes, 40);
+    EXPECT_EQ(records[21].Value, SolutionAt(21));
+    EXPECT_EQ(records[22].Value, Current);
+
+    SaveAs(folder / "spiel.ini");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"spiel.ini", "spiel.ini.ini"}));
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini.ini"), ReadBytes(folder / "spiel.ini"));
+}
+
+TEST_F(SavedGameTest, CancellingADialogChangesNothingAndTheClockGoesOn)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    game.state.UnsavedChanges = true;
+    const GameState before = game.state;
+
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+        dialogs.saveName = answer;
+        game.SaveGame();
+        dialogs.openName = answer;
+        game.LoadGame();
+        EXPECT_TRUE(SameState(before, game.state));
+    }
+    EXPECT_EQ(dialogs.messages.size(), 1u);  // only the first, real save
+    EXPECT_EQ(dialogs.saveProposals.back(), (folder / "spiel").string());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST_F(SavedGameTest, NothingToSaveOnAnEmptyOrAFullBoard)
+{
+    // Empty: the no-game state follows.
+    game.state.Window.Button3.Visible = true;
+    game.state.Window.Timer1Enabled = true;
+    game.SaveGame();
+    EXPECT_TRUE(game.state.GameOver);
+    EXPECT_FALSE(game.state.GameActive);
+    EXPECT_FALSE(game.state.Window.Button3.Visible);
+    EXPECT_FALSE(game.state.Window.Timer1Enabled);
+
+    // Full: the finished game keeps its result and its stopped clock.
+    SetUpGame(game, 36);
+    game.state.Window.Timer1Enabled = false;
+    game.state.Window.Label1.Caption = "Gewonnen";
+    const GameState finished = game.state;
+    game.SaveGame();
+    EXPECT_TRUE(SameState(finished, game.state));
+
+    // Six pieces are not yet a game either.
+    SetUpGame(game, 6);
+    game.state.MysteryCell = 30;  // on an empty cell, so only six cells count
+    game.SaveGame();
+
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    for (const auto& m : dialogs.messages) {
+        EXPECT_EQ(m.caption, "Fehler");
+        EXPECT_EQ(m.text, "Speichern zur Zeit nicht möglich.");
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+    }
+    EXPECT_TRUE(dialogs.saveProposals.empty());  // no dialog was opened
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SavedGameTest, AFailedSaveKeepsUnsavedChangesAndTheEarlierFile)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.state.UnsavedChanges = true;
+    game.state.ClockMinutes = 50;
+
+    {
+        FileSizeLimit diskFull(100);
+        SaveAs(folder / "spiel");
+    }
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].caption, "Fehler");
+    EXPECT_EQ(dialogs.messages[1].text.rfind("Das Spiel konnte nicht gespeichert werden.\n\r", 0), 0u);
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(game.state.UnsavedChanges);
+    EXPECT_TRUE(game.state.Window.Timer1Enabled);
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+
+    // A save that did not change the flag does not set it either.
+    game.state.UnsavedChanges = false;
+    SaveAs(folder / "missing-folder" / "spiel");
+    EXPECT_FALSE(game.state.UnsavedChanges);
+    EXPECT_EQ(dialogs.messages.size(), 3u);
+}
+
+TEST_F(SavedGameTest, AFailedRenameIsAFailedSave)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.state.UnsavedChanges = true;
+    game.state.ClockMinutes = 50;
+
+    renameFailure = EIO;
+    SaveAs(folder / "spiel");
+    renameFailure = 0;
+
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text,
+              "Das Spiel konnte nicht gespeichert werden.\n\rBeim Lesen oder Schreiben des "
+              "Datenträgers ist ein Fehler aufgetreten.");
+    EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
+    EXPECT_TRUE(game.state.UnsavedChanges);
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST_F(SavedGameTest, AReadOnlyFileIsNotReplaced)
+{
+    SetUpGame(game, 20);
+    SaveAs(folder / "spiel");
+    const auto earlier = ReadBytes(folder / "spiel.ini");
+    game.state.UnsavedChanges = true;
+    game.state.ClockMinutes = 50;
+    ASSERT_EQ(::chmod((folder / "spiel.ini").c_str(), 0444), 0);
+
+    // Root may write any file, so the save runs as an ordinary user who owns
+    // the folder and the read-only file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::chown(folder.path().c_str(), kNobody, kNobody) != 0 ||
+                                 ::chown((folder / "spiel.ini").c_str(), kNobody, kNobody) != 0 ||
+                                 ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(2);
+        SaveAs(folder / "spiel");
+        const bool refused = dialogs.messages.size() == 2 &&
+                             dialogs.messages[1].text ==
+                                 "Das Spiel konnte nicht gespeichert werden.\n\rDer "
+                                 "Zugriff wurde verweigert." &&
+                             game.state.UnsavedChanges;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
+{
+    std::filesystem::create_directory(folder / "ordner.ini");
+    const auto valid = EncodeSavedGame(ValidRecords(15));
+    const auto withRecords = [](const std::function<void(SavedGameRecords&)>& change) {
+        SavedGameRecords r = ValidRecords(15);
+        change(r);
+        return EncodeSavedGame(r);
+    };
+    struct Case {
+        std::string name;
+        std::optional<std::vector<std::uint8_t>> content;  // nullopt: no file written
+    };
+    std::vector<Case> cases = {
+        {"missing.ini", std::nullopt},
+        {"ordner.ini", std::nullopt},
+        {"empty.ini", std::vector<std::uint8_t>{}},
+        {"short.ini", std::vector<std::uint8_t>(valid.begin(), valid.end() - 1)},
+        {"mystery0.ini", withRecords([](auto& r) { r[1].MysteryCell = 0; })},
+        {"mystery37.ini", withRecords([](auto& r) { r[1].MysteryCell = 37; })},
+        {"mysteryNegative.ini", withRecords([](auto& r) { r[1].MysteryCell = -1; })},
+        // A clock that never shows such a time, and a second current position.
+        {"forgedClock.ini", withRecords([](auto& r) {
+             r[1].ClockMinutes = -99999;
+             r[1].ClockSeconds = -59;
+         })},
+        {"seconds60.ini", withRecords([](auto& r) { r[1].ClockSeconds = 60; })},
+        {"secondsNegative.ini", withRecords([](auto& r) { r[1].ClockSeconds = -1; })},
+        {"minutesNegative.ini", withRecords([](auto& r) { r[1].ClockMinutes = -1; })},
+        {"twoCurrent.ini", withRecords([](auto& r) { r[30].Value = Current; })},
+        {"threeCurrent.ini", withRecords([](auto& r) { r[30].Value = r[31].Value = Current; })},
+        {"thirtyNeutrals.ini", withRecords([](auto& r) {
+             for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
+         })},
+    };
+    // Exactly seven copies of each rune in turn, one more than its pool holds.
+    for (int32_t rune = 1; rune <= 6; ++rune) {
+        cases.push_back({"seven" + std::to_string(rune) + ".ini", withRecords([rune](auto& r) {
+                             int copies = 0;
+                             for (int n = 1; n <= kCellCount; ++n)
+                                 copies += r[static_cast<std::size_t>(n)].Value == rune;
+                             for (int n = 20; copies < 7; ++n, ++copies)
+                                 r[static_cast<std::size_t>(n)].Value = rune;
+                         })});
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) WriteBytes(folder / c.name, *c.content);
+        SetUpGame(game, 20);
+        dialogs.messages.clear();
+        const GameState before = game.state;
+
+        Load(folder / c.name);
+
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, "Fehler");
+        EXPECT_EQ(dialogs.messages[0].text.rfind("Der Spielstand konnte nicht geladen werden.\n\r", 0), 0u);
+        EXPECT_GT(dialogs.messages[0].text.size(), 45u);  // with a reason
+        EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(SameState(before, game.state));
+    }
+}
+
+TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
+{
+    const struct {
+        const char* name;
+        std::function<void(SavedGameRecords&)> change;
+        std::size_t extraBytes;
+        std::function<void(const Game&)> check;
+    } cases[] = {
+        {"values outside 0..8 leave the cell empty",
+         [](auto& r) {
+             r[2].Value = -1;
+             r[4].Value = 9;
+             r[6].Value = 1000;
+         },
+         0,
+         [](const Game& g) {
+             for (int n : {2, 4, 6}) EXPECT_EQ(g.state.board[n].Value, Empty) << n;
+             EXPECT_EQ(g.state.board[1].Value, SolutionAt(1));
+             EXPECT_EQ(CountOccupied(g.state.board), 12);
+         }},
+        {"the clock at the ends of its range",
+         [](auto& r) {
+             r[1].ClockSeconds = 59;
+             r[1].ClockMinutes = INT32_MAX;
+         },
+         0,
+         [](const Game& g) {
+             EXPECT_EQ(g.state.ClockSeconds, 59);
+             EXPECT_EQ(g.state.ClockMinutes, INT32_MAX);
+         }},
+        {"a clock at zero",
+         [](auto& r) {
+             r[1].ClockSeconds = 0;
+             r[1].ClockMinutes = 0;
+         },
+         0, [](const Game& g) { EXPECT_EQ(g.state.ClockSeconds + g.state.ClockMinutes, 0); }},
+        {"without a current cell the marker stays", [](auto& r) { r[16].Value = Empty; }, 0,
+         [](const Game& g) {
+             EXPECT_EQ(g.state.CurrentCell, 21);
+             EXPECT_EQ(g.state.Window.Pictures.Images[kMarker].Left, g.state.board[21].Left);
+         }},
+        {"a longer file is read up to its 36th record; copies after record 1 are ignored",
+         [](auto& r) {
+             for (int n = 2; n <= kCellCount; ++n)
+                 r[static_cast<std::size_t>(n)] = {r[static_cast<std::size_t>(n)].Value, 1, 2, 9};
+         },
+         100,
+         [](const Game& g) {
+             EXPECT_EQ(g.state.ClockMinutes, 3);
+             EXPECT_EQ(g.state.ClockSeconds, 7);
+             EXPECT_EQ(g.state.MysteryCell, 5);
+             EXPECT_TRUE(g.state.Window.Pictures.Images[kMystery].Visible);
+             EXPECT_EQ(g.state.Window.Pictures.Images[kMystery].Left, g.state.board[5].Left);
+             EXPECT_EQ(g.state.Window.Pictures.Images[kMystery].Top, g.state.board[5].Top);
+             EXPECT_TRUE(g.state.Window.Timer1Enabled);
+         }},
+        {"six of one rune and 29 neutral elements fill their pools exactly",
+         [](auto& r) {
+             for (int n = 1; n <= 29; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
+             for (int n = 30; n <= 35; ++n) r[static_cast<std::size_t>(n)].Value = 2;
+             r[36].Value = Current;
+         },
+         0,
+         [](const Game& g) {
+             EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kLastNeutral + 1);
+             EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[2], LastRunePicture(2) + 1);
+             EXPECT_EQ(g.state.Window.Pictures.Images[kLastNeutral].Left, g.state.board[29].Left);
+             EXPECT_EQ(g.state.Window.Pictures.Images[LastRunePicture(2)].Top, g.state.board[35].Top);
+         }},
+        {"a full board keeps the clock stopped",
+         [](auto& r) {
+             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = SolutionAt(n);
+         },
+         0, [](const Game& g) { EXPECT_FALSE(g.state.Window.Timer1Enabled); }},
+        {"an empty board ends in the no-game state",
+         [](auto& r) {
+             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = Empty;
+         },
+         0,
+         [](const Game& g) {
+             EXPECT_TRUE(g.state.GameOver);
+             EXPECT_FALSE(g.state.GameActive);
+             EXPECT_FALSE(g.state.Window.Button3.Visible);
+             EXPECT_FALSE(g.state.Window.Timer1Enabled);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavedGameRecords records = ValidRecords(15);
+        c.change(records);
+        auto bytes = EncodeSavedGame(records);
+        bytes.insert(bytes.end(), c.extraBytes, 0x5A);
+        WriteBytes(folder / "odd.ini", bytes);
+        SetUpGame(game, 20);  // current cell 21
+        dialogs.messages.clear();
+
+        Load(folder / "odd.ini");
+
+        EXPECT_TRUE(dialogs.messages.empty());
+        c.check(game);
+    }
+}
+
+TEST_F(SavedGameTest, ALoadedGameKeepsTheUndoStepsLeftAndNeverANegativeCount)
+{
+    WriteBytes(folder / "g.ini", EncodeSavedGame(ValidRecords(15)));
+    const struct {
+        int32_t before;
+        int32_t after;
+        bool shown;
+    } cases[] = {{2, 2, true}, {0, 0, false}, {-3, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        SetUpGame(game, 20);
+        game.state.UndoArmed = true;
+        game.state.UndoRemaining = c.before;
+        game.state.Window.Label11 = {
+            "\"Schritt zurück\" verbleibend: 9", 448, 304, 8, false, false, true, kBlack};
+
+        Load(folder / "g.ini");
+
+        EXPECT_EQ(game.state.UndoRemaining, c.after);
+        EXPECT_FALSE(game.state.UndoArmed);
+        EXPECT_EQ(game.state.Window.Button3.Caption, "| | | | |");
+        EXPECT_EQ(game.state.Window.Button3.Visible, c.shown);
+        EXPECT_EQ(game.state.Window.Label11.Visible, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(game.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
+        }
+    }
+}
+
+TEST(AutomaticSaveName, DayWithoutLeadingZeroTheRestWithTwoDigits)
+{
+    EXPECT_EQ(AutomaticSaveName({2024, 1, 7, 9, 5, 3}), "Spielstand 7.01.2024 - 09.05.03.ini");
+    EXPECT_EQ(AutomaticSaveName({1999, 12, 31, 23, 59, 58}), "Spielstand 31.12.1999 - 23.59.58.ini");
+}
+
+TEST_F(SavedGameTest, CloseQueryAsksOnlyForAnUnsavedGameInProgress)
+{
+    const struct {
+        const char* name;
+        int filled;
+        bool unsaved;
+    } quiet[] = {{"saved", 20, false}, {"full board", 36, true}, {"six pieces", 6, true}};
+    for (const auto& c : quiet) {
+        SCOPED_TRACE(c.name);
+        SetUpGame(game, c.filled);
+        if (c.filled == 6) game.state.MysteryCell = 30;
+        game.state.UnsavedChanges = c.unsaved;
+        EXPECT_TRUE(game.MayClose());
+        EXPECT_FALSE(game.state.Window.Timer1Enabled);
+    }
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    SetUpGame(game, 20);
+    dialogs.answerYes = false;
+    EXPECT_TRUE(game.MayClose());
+    EXPECT_EQ(
+        dialogs.questions,
+        std::vector<std::string>{"Hinweis|Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?"});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST_F(SavedGameTest, CloseQueryYesSavesBesideTheProgramWhateverTheCurrentFolder)
+{
+    TempFolder elsewhere;
+    std::filesystem::create_directory(folder / "programm");
+    game.ProgramDirectory = folder / "programm";
+    SetUpGame(game, 20);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(elsewhere.path());
+
+    const bool canClose = game.MayClose();
+
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(canClose);
+    EXPECT_TRUE(elsewhere.Entries().empty());
+    const auto file = folder / "programm" / "Spielstand 7.01.2024 - 09.05.03.ini";
+    ASSERT_EQ(ReadBytes(file).size(), 576u);
+    EXPECT_EQ(RecordsOfFile(file)[21].Value, Current);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Spielstand angelegt");
+    EXPECT_EQ(dialogs.messages[0].text, "Spiel erfolgreich gesichert.");
+    EXPECT_TRUE(game.state.UnsavedChanges);  // the automatic save leaves it
+}
+
+TEST_F(SavedGameTest, AFailedAutomaticSaveKeepsTheWindowOpenAndAsksAgain)
+{
+    WriteBytes(folder / "datei", {1});
+    game.ProgramDirectory = folder / "datei";  // a file where the folder should be
+    SetUpGame(game, 20);
+
+    EXPECT_FALSE(game.MayClose());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].caption, "Fehler");
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(game.state.UnsavedChanges);
+    EXPECT_TRUE(game.state.Window.Timer1Enabled);  // the game goes on
+
+    EXPECT_FALSE(game.MayClose());
+    EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quarvelo

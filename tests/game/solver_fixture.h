@@ -1,0 +1,40 @@
+// Games with boards for the search tests, and a readable record of
+// everything a search may change.
+#pragma once
+
+#include <array>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "game/game.h"
+#include "game/generator.h"
+#include "game/random.h"
+#include "support/same_state.h"
+#include "support/scripted_ports.h"
+
+namespace quarvelo::testing_support {
+
+struct SolverGame {
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    Game game{random, dialogs};
+
+    // Cell values in cell order 1..36.
+    void SetValues(const std::array<int32_t, 36>& values)
+    {
+        for (int n = 1; n <= kCellCount; ++n)
+            game.state.board[n].Value = values[static_cast<std::size_t>(n - 1)];
+    }
+};
+
+// A complete valid grid for this board's rows, columns and boxes: row 1 reads
+// 1..6, and the rune in each cell follows from its row and column.
+inline int32_t GridValue(int n)
+{
+    const int r = RowOf(n) - 1;
+    const int c = ColumnOf(n) - 1;
+    return (r * 2 + (r / 3) + c) % 6 + 1;
+}
+
+}  // namespace quarvelo::testing_support

@@ -1,0 +1,142 @@
+// Taking back the latest placement.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "game/play_board.h"
+
+namespace quarvelo {
+namespace {
+
+using testing_support::PlayBoard;
+using testing_support::SameState;
+using testing_support::SolvedBoard;
+using testing_support::SolvedValue;
+
+struct UndoCase {
+    const char* name;
+    std::function<void(Game&)> place;  // fills cell 1
+    int kind;                          // the pool the placement drew on
+    int picture;                       // the picture it took
+};
+
+// Cell 14 holds rune 3, so rune 3 in cell 1 is converted.
+const UndoCase kUndoCases[] = {
+    {"RuneThatStands", [](Game& g) { g.PlaceRune(5); }, 5, 72},
+    {"ConvertedRune", [](Game& g) { g.PlaceRune(3); }, Neutral, 84},
+    {"NeutralFromPalette", [](Game& g) { g.PlaceNeutral(); }, Neutral, 84},
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UndoTable : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
+{
+    const UndoCase& c = GetParam();
+    PlayBoard t({{14, 3}}, 1);
+    Game& g = t.game;
+    t.random.draws = {4, 4};
+    c.place(g);
+    ASSERT_TRUE(t.Shows(c.picture, 1));
+    const int chosen = g.state.CurrentCell;
+    g.state.UnsavedChanges = false;
+
+    g.Undo();
+
+    EXPECT_EQ(g.state.board[1].Value, Current);
+    EXPECT_EQ(g.state.board[chosen].Value, Empty);
+    EXPECT_EQ(t.CountValue(Current), 1);
+    EXPECT_EQ(g.state.CurrentCell, 1);
+    EXPECT_TRUE(t.Shows(kMarker, 1));
+    EXPECT_FALSE(t.Image(c.picture).Visible);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
+                  r == 3 ? 61 : 42 + 6 * r);
+    EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, 84);
+    EXPECT_EQ(g.state.NeutralCount, 0);
+    for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
+    for (int n = 1; n <= kCellCount; ++n) EXPECT_FALSE(t.Image(OverlayOf(n)).Visible);
+    EXPECT_EQ(g.state.Window.Pictures.MarkPoolNext, kFirstMark);
+    EXPECT_EQ(g.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
+    EXPECT_FALSE(g.state.UndoArmed);
+    EXPECT_EQ(g.state.UndoRemaining, 2);
+    EXPECT_EQ(g.state.Window.Button3.Caption, "| | | | |");
+    EXPECT_TRUE(g.state.Window.Button3.Visible);
+    EXPECT_EQ(g.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
+    EXPECT_TRUE(g.state.Window.Label11.Visible);
+    EXPECT_FALSE(g.state.UnsavedChanges);
+
+    // The same placement again hands out the same picture.
+    c.place(g);
+    EXPECT_TRUE(t.Shows(c.picture, 1));
+    EXPECT_EQ(c.kind == Neutral ? g.state.Window.Pictures.NeutralPoolNext
+                                : g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(c.kind)],
+              c.picture + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Undo, UndoTable, ::testing::ValuesIn(kUndoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Undo, AfterMovingTheCurrentPositionThatCellIsEmptiedAgain)
+{
+    PlayBoard t({}, 1);
+    t.random.draws = {0};
+    t.game.PlaceRune(2);  // current position moves to cell 2
+    t.game.ClickCell(30);
+
+    t.game.Undo();
+
+    EXPECT_EQ(t.game.state.board[30].Value, Empty);
+    EXPECT_EQ(t.game.state.board[2].Value, Empty);
+    EXPECT_EQ(t.game.state.board[1].Value, Current);
+    EXPECT_EQ(t.CountValue(Current), 1);
+    EXPECT_TRUE(t.Shows(kMarker, 1));
+}
+
+TEST(Undo, TheLastStepHidesButtonAndLabel)
+{
+    PlayBoard t({}, 1);
+    t.game.state.UndoRemaining = 1;
+    t.game.PlaceRune(2);
+
+    t.game.Undo();
+
+    EXPECT_EQ(t.game.state.UndoRemaining, 0);
+    EXPECT_EQ(t.game.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 0");
+    EXPECT_FALSE(t.game.state.Window.Label11.Visible);
+    EXPECT_FALSE(t.game.state.Window.Button3.Visible);
+    EXPECT_FALSE(t.game.state.UndoArmed);
+    EXPECT_EQ(t.game.state.board[1].Value, Current);
+}
+
+TEST(Undo, ASecondClickInARowDoesNothing)
+{
+    PlayBoard t({}, 1);
+    t.game.PlaceRune(2);
+    t.game.Undo();
+    const GameState once = t.game.state;
+
+    t.game.Undo();
+
+    EXPECT_TRUE(SameState(once, t.game.state));
+}
+
+TEST(Undo, AfterTheEndNothingCanBeTakenBack)
+{
+    PlayBoard t(SolvedBoard({36}), 36);
+    t.game.PlaceRune(SolvedValue(36));
+    ASSERT_TRUE(t.game.state.GameOver);
+    const GameState ended = t.game.state;
+
+    t.game.Undo();
+
+    EXPECT_TRUE(SameState(ended, t.game.state));
+}
+
+}  // namespace
+}  // namespace quarvelo
