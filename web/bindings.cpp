@@ -275,25 +275,10 @@ EMSCRIPTEN_KEEPALIVE void qv_show_list()
     game->state.Form3.EntryVisible = false;
 }
 
-// The artwork of each picture: 0 light tile, 1 dark tile, 2 highlight,
-// 3..8 runes 1..6, 9 neutral, 10 marker, 11 mystery, 12 unoccupied, 13 red mark.
+// What each picture shows, in the order of PictureKind.
 EMSCRIPTEN_KEEPALIVE int qv_picture_kind(int number)
 {
-    if (number >= 1 && number <= kCellCount) {
-        const int box = BoxOf(number);
-        return box == 1 || box == 4 || box == 5 ? 0 : 1;
-    }
-    if (number >= OverlayOf(1) && number <= OverlayOf(kCellCount)) return 2;
-    if (number >= kFirstMark && number <= kLastMark) return 13;
-    for (int rune = 1; rune <= 6; ++rune) {
-        const int palette = rune == 1 ? 37 : 37 + rune;
-        if (number == palette || (number >= FirstRunePicture(rune) && number <= LastRunePicture(rune)))
-            return 2 + rune;
-    }
-    if (number == 44 || number == 47 || (number >= kFirstNeutral && number <= kLastNeutral)) return 9;
-    if (number == 45 || number == kMarker) return 10;
-    if (number == 46 || number == kMystery) return 11;
-    return 12;
+    return static_cast<int>(KindOfPicture(number));
 }
 
 }  // extern "C"

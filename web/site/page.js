@@ -7,6 +7,7 @@
 (() => {
     const kStageWidth = 670;
     const kStageHeight = 386;
+    // The artwork of each kind of picture, in the core's order.
     const kArtwork = ['tile_light', 'tile_dark', 'tile_highlight', 'rune1', 'rune2', 'rune3', 'rune4', 'rune5',
                       'rune6', 'neutral', 'marker', 'mystery', 'unoccupied', 'red_mark'];
     const kTileKinds = 3;  // the first three kinds are 52 x 52, the rest 40 x 40
