@@ -266,9 +266,11 @@ try {
         });
         assert.equal(proposals.at(-1), '', 'nothing proposed before the first save');
         // The second save proposes the last name.
+        const asked = proposals.length;
         prompts.push(null);
         await page.click('#STart1 [data-menu]');
         await page.click('#Spielspeichern1');
+        while (proposals.length === asked) await new Promise((r) => setTimeout(r, 20));
         assert.equal(proposals.at(-1), 'Browserspiel');
     });
 
