@@ -18,6 +18,8 @@ export async function Serve(site) {
         });
         server.on('exit', (code) => reject(new Error(`web server ended (${code})`)));
     });
+    // Also when the test ends on an uncaught error.
+    process.on('exit', () => server.kill());
     return {url: `http://127.0.0.1:${port}/`, close: () => server.kill()};
 }
 
