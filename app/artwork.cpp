@@ -21,26 +21,6 @@ const char* const kFiles[kPictureKindCount] = {
 
 }  // namespace
 
-PictureKind KindOfPicture(int number)
-{
-    if (number >= 1 && number <= kCellCount) {
-        const int box = BoxOf(number);
-        return box == 1 || box == 4 || box == 5 ? PictureKind::TileLight : PictureKind::TileDark;
-    }
-    if (number >= OverlayOf(1) && number <= OverlayOf(kCellCount)) return PictureKind::TileHighlight;
-    if (number >= kFirstMark && number <= kLastMark) return PictureKind::RedMark;
-    for (int rune = 1; rune <= 6; ++rune) {
-        const int palette = rune == 1 ? 37 : 37 + rune;
-        if (number == palette || (number >= FirstRunePicture(rune) && number <= LastRunePicture(rune)))
-            return static_cast<PictureKind>(static_cast<int>(PictureKind::Rune1) + rune - 1);
-    }
-    if (number == 44 || number == 47 || (number >= kFirstNeutral && number <= kLastNeutral))
-        return PictureKind::Neutral;
-    if (number == 45 || number == kMarker) return PictureKind::Marker;
-    if (number == 46 || number == kMystery) return PictureKind::Mystery;
-    return PictureKind::Unoccupied;  // 164
-}
-
 QSize SizeOf(PictureKind kind)
 {
     switch (kind) {

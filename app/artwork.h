@@ -6,28 +6,10 @@
 #include <QSize>
 #include <array>
 
+#include "game/window_model.h"
+
 namespace quarvelo::ui {
 
-enum class PictureKind {
-    TileLight,      // boxes 1, 4, 5
-    TileDark,       // boxes 2, 3, 6
-    TileHighlight,  // yellow overlay
-    Rune1,
-    Rune2,
-    Rune3,
-    Rune4,
-    Rune5,
-    Rune6,
-    Neutral,
-    Marker,
-    Mystery,
-    Unoccupied,
-    RedMark,
-};
-constexpr int kPictureKindCount = 14;
-
-// Kind of the main window's picture control `Image<number>`.
-PictureKind KindOfPicture(int number);
 QSize SizeOf(PictureKind kind);
 
 class Artwork {

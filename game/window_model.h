@@ -71,6 +71,28 @@ constexpr int OverlayOf(int cell)
     return 113 + cell;
 }
 
+// What each picture shows; both front ends draw it from their own artwork.
+enum class PictureKind {
+    TileLight,      // boxes 1, 4, 5
+    TileDark,       // boxes 2, 3, 6
+    TileHighlight,  // yellow overlay
+    Rune1,
+    Rune2,
+    Rune3,
+    Rune4,
+    Rune5,
+    Rune6,
+    Neutral,
+    Marker,
+    Mystery,
+    Unoccupied,
+    RedMark,
+};
+constexpr int kPictureKindCount = 14;
+
+// Kind of the main window's picture `Image<number>` (1..164).
+PictureKind KindOfPicture(int number);
+
 // Outside the client area: where waiting pieces and the marker lie at start.
 constexpr int32_t kOffscreen = -1000;
 

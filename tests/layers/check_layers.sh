@@ -32,6 +32,7 @@ report=$(
     check search "board search"
     check formats "board formats"
     check game "board search formats game"
+    check web "board search formats game web"
 )
 if [ -n "$report" ]; then
     printf '%s\n' "$report"

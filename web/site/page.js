@@ -1,0 +1,441 @@
+// The page: creates the pictures once, forwards every click, tap, key and
+// tick to the game compiled from the core, and mirrors its window model
+// back onto the page. It also answers the game's questions with the
+// browser's own means.
+'use strict';
+
+(() => {
+    const kStageWidth = 670;
+    const kStageHeight = 386;
+    // The artwork of each kind of picture, in the core's order.
+    const kArtwork = ['tile_light', 'tile_dark', 'tile_highlight', 'rune1', 'rune2', 'rune3', 'rune4', 'rune5',
+                      'rune6', 'neutral', 'marker', 'mystery', 'unoccupied', 'red_mark'];
+    const kTileKinds = 3;  // the first three kinds are 52 x 52, the rest 40 x 40
+    const kScoreKey = 'quarvelo.Score.dat';
+    const kKeptGameKey = 'quarvelo.laufendes-Spiel';
+    const kProgramDirectory = '/quarvelo';
+    const kScorePath = kProgramDirectory + '/Score.dat';
+    const kPickedPath = '/open/Spielstand.ini';
+
+    const $ = (id) => document.getElementById(id);
+    const stage = $('stage');
+    const client = $('client');
+    const backdrop = $('backdrop');
+
+    let core = null;
+    let game = null;  // the core's verbs
+    let model = null;
+    let clock = null;
+    const pictures = [];
+    const pending = [];          // windows the game asked for during a verb
+    const messages = [];         // message boxes waiting their turn
+    let keptGameQuestion = false;  // the offer to continue is still open
+
+    // ---- storage: bytes as base64 ----------------------------------------------
+    function ToBase64(bytes) {
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        return btoa(text);
+    }
+    // null when the text is no base64 (storage edited by hand).
+    function FromBase64(text) {
+        let raw;
+        try { raw = atob(text); } catch (e) { return null; }
+        const bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; ++i) bytes[i] = raw.charCodeAt(i);
+        return bytes;
+    }
+    function StorageGet(key) {
+        try { return window.localStorage.getItem(key); } catch (e) { return null; }
+    }
+    function StorageSet(key, value) {
+        try { window.localStorage.setItem(key, value); return true; } catch (e) { return false; }
+    }
+    function StorageRemove(key) {
+        try { window.localStorage.removeItem(key); } catch (e) { /* nothing to keep */ }
+    }
+    function StorageWritable() {
+        return StorageSet('quarvelo.probe', '1') && (StorageRemove('quarvelo.probe'), true);
+    }
+
+    // ---- scaling -----------------------------------------------------------------
+    let scale = 1;
+    function Fit() {
+        scale = Math.min(window.innerWidth / kStageWidth, window.innerHeight / kStageHeight);
+        const left = Math.max(0, (window.innerWidth - kStageWidth * scale) / 2);
+        const top = Math.max(0, (window.innerHeight - kStageHeight * scale) / 2);
+        stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+        for (const w of document.querySelectorAll('.window:not([hidden])')) Place(w);
+    }
+    // A window as large as the main window's scale allows, but never beyond the page.
+    function Place(w) {
+        const width = w.offsetWidth;
+        const height = w.offsetHeight;
+        const s = Math.min(scale, 0.98 * window.innerWidth / width, 0.98 * window.innerHeight / height);
+        const left = (window.innerWidth - width * s) / 2;
+        const top = (window.innerHeight - height * s) / 2;
+        w.style.transform = `translate(${left}px, ${top}px) scale(${s})`;
+    }
+
+    // ---- windows -------------------------------------------------------------------
+    function Modal() { return document.querySelector('.window[data-modal]:not([hidden])'); }
+    function UpdateBackdrop() { backdrop.hidden = Modal() === null; }
+    function OpenWindow(w) {
+        w.hidden = false;
+        Place(w);
+        UpdateBackdrop();
+        const focus = w.querySelector('input:not([hidden]):not([type=radio]), .push.default, .push');
+        if (focus) focus.focus();
+    }
+    function CloseWindow(w) {
+        w.hidden = true;
+        UpdateBackdrop();
+        if (w.id === 'MessageBox') ShowNextMessage();
+    }
+    for (const w of document.querySelectorAll('.window')) {
+        w.querySelector('.close').addEventListener('click', () => {
+            if (w.id === 'MessageBox') w.answer(false); else CloseWindow(w);
+        });
+    }
+
+    // Message boxes one after the other; `buttons` are [caption, answer] pairs.
+    function Message(caption, text, icon, buttons) {
+        return new Promise((resolve) => {
+            messages.push({caption, text, icon, buttons, resolve});
+            if ($('MessageBox').hidden) ShowNextMessage();
+        });
+    }
+    function ShowNextMessage() {
+        const next = messages.shift();
+        if (!next) return;
+        const box = $('MessageBox');
+        box.querySelector('.caption').textContent = next.caption;
+        // Lines break with a line feed and a carriage return; the latter would show.
+        box.querySelector('.text').textContent = next.text.replace(/\r/g, '');
+        box.querySelector('.icon').className = 'icon ' + next.icon;
+        const row = box.querySelector('.buttons');
+        row.textContent = '';
+        box.answer = (value) => {
+            box.answer = () => {};
+            CloseWindow(box);
+            next.resolve(value);
+        };
+        next.buttons.forEach(([caption, value], i) => {
+            const b = document.createElement('button');
+            b.type = 'button';
+            b.className = 'push' + (i === 0 ? ' default' : '');
+            b.textContent = caption;
+            b.addEventListener('click', () => box.answer(value));
+            row.appendChild(b);
+        });
+        box.hidden = false;
+        box.style.transform = 'none';
+        OpenWindow(box);
+    }
+
+    // ---- the game's questions ---------------------------------------------------------
+    const ports = {
+        showMessage(caption, text, warning) {
+            Message(caption, text, warning ? 'warning' : 'information', [['OK', true]]);
+        },
+        // A download has a name only; the folder is the browser's.
+        askSaveName(proposed) {
+            Mirror();
+            return window.prompt('Speichern unter (ini files (*.ini))', proposed.replace(/^.*\//, ''));
+        },
+        showNewGameDialog() { pending.push('Form4'); },
+        showHighScoreModal() { pending.push('Form3'); },
+    };
+
+    // Runs a verb of the game, then shows its result and the windows it asked for.
+    function Forward(verb) {
+        if (!game) return;
+        verb();
+        Mirror();
+        while (pending.length) {
+            const id = pending.shift();
+            if (id === 'Form4') {
+                const radio = document.querySelector(`#Form4 input[value="${model.selectedRadio}"]`) ||
+                              document.querySelector('#Form4 input[value="2"]');
+                radio.checked = true;
+            }
+            if (id === 'Form3') $('Form3').dataset.modal = '';
+            OpenWindow($(id));
+        }
+    }
+
+    // ---- mirroring ------------------------------------------------------------------------
+    function PixelsOf(points) { return Math.round(points * 96 / 72); }
+    function ApplyLabel(element, label) {
+        element.textContent = label.caption;
+        element.style.left = label.left + 'px';
+        element.style.top = label.top + 'px';
+        element.style.fontSize = PixelsOf(label.pointSize) + 'px';
+        element.style.fontWeight = label.bold ? 'bold' : 'normal';
+        element.style.fontStyle = label.italic ? 'italic' : 'normal';
+        element.style.color = `rgb(${label.color.join(',')})`;
+        element.hidden = !label.visible;
+    }
+    function Mirror() {
+        model = JSON.parse(game.state());
+        for (let n = 1; n < pictures.length; ++n) {
+            const picture = pictures[n];
+            if (!picture) continue;
+            const [left, top, visible] = model.images[n];
+            picture.style.left = left + 'px';
+            picture.style.top = top + 'px';
+            picture.hidden = !visible;
+        }
+        ApplyLabel($('Label1'), model.label1);
+        ApplyLabel($('Label11'), model.label11);
+        const undo = $('Button3');
+        undo.textContent = model.button3.caption;
+        undo.hidden = !model.button3.visible;
+        const lines = document.querySelectorAll('#Form3 .scoreline');
+        model.scoreLines.forEach((line, k) => { lines[k].textContent = line; });
+        for (const e of document.querySelectorAll('#Form3 .entry')) e.hidden = !model.entryVisible;
+        if (model.timer && clock === null) {
+            clock = window.setInterval(() => Forward(() => game.tick()), 1000);
+        } else if (!model.timer && clock !== null) {
+            window.clearInterval(clock);
+            clock = null;
+        }
+    }
+
+    // ---- the main window -------------------------------------------------------------------
+    // Created in drawing order: tiles, palette and legend, overlays, the marker,
+    // the pieces, the mysterious element, the red marks on top. Every picture
+    // takes its click, so nothing beneath a piece reacts.
+    function CreatePictures() {
+        const add = (n, onClick) => {
+            const kind = game.pictureKind(n);
+            const picture = document.createElement('div');
+            picture.className = `picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}`;
+            picture.dataset.picture = n;
+            picture.hidden = true;
+            picture.addEventListener('click', (event) => {
+                event.stopPropagation();
+                if (onClick) Forward(onClick);
+            });
+            client.insertBefore(picture, $('Button1'));
+            pictures[n] = picture;
+        };
+        for (let cell = 1; cell <= 36; ++cell) add(cell, () => game.clickCell(cell));
+        [37, 39, 40, 41, 42, 43].forEach((n, i) => add(n, () => game.placeRune(i + 1)));
+        add(44, () => game.placeNeutral());
+        // The palette names its keys where the pointer rests.
+        [37, 39, 40, 41, 42, 43, 44].forEach((n, i) => {
+            pictures[n].title = `${i < 6 ? 'Rune ' + (i + 1) : 'Neutrales Element'} (Taste ${i + 1})`;
+        });
+        for (const n of [45, 164, 47, 46]) add(n, null);
+        for (let cell = 1; cell <= 36; ++cell) add(113 + cell, () => game.clickCell(cell));
+        add(38, null);
+        for (let n = 48; n <= 113; ++n) add(n, null);
+        for (let n = 156; n <= 163; ++n) add(n, null);
+    }
+
+    function NewGame() { Forward(() => game.requestNewGame()); }
+
+    function SaveGame() {
+        let path = '';
+        Forward(() => { path = game.save(); });
+        if (!path) return;
+        const bytes = core.FS.readFile(path);
+        core.FS.unlink(path);
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+        link.download = path.replace(/^.*\//, '');
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        window.setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }
+
+    function LoadGame() {
+        const picker = $('OpenDialog');
+        picker.value = '';
+        picker.click();
+    }
+    $('OpenDialog').addEventListener('change', async (event) => {
+        const file = event.target.files[0];
+        if (!file || !game) return;
+        // The game reads no more than the first records; the rest stays on the device.
+        const bytes = new Uint8Array(await file.slice(0, 64 * 1024).arrayBuffer());
+        core.FS.writeFile(kPickedPath, bytes);
+        Forward(() => game.load(kPickedPath));
+        core.FS.unlink(kPickedPath);
+    });
+
+    // The list lives in the browser's storage as the bytes of "Score.dat".
+    function StoreScores() {
+        let bytes;
+        try { bytes = core.FS.readFile(kScorePath); } catch (e) { return; }
+        if (StorageSet(kScoreKey, ToBase64(bytes))) return;
+        // Storage refused: the game reports it as a list it cannot write.
+        core.FS.chmod(kScorePath, 0o444);
+        Forward(() => game.readHighScores());
+    }
+
+    // Leaving the page cannot ask; the game in progress is kept for the next visit.
+    function KeepGame() {
+        if (!game || keptGameQuestion) return;
+        const path = game.keepGame();
+        if (!path) {
+            StorageRemove(kKeptGameKey);
+            return;
+        }
+        StorageSet(kKeptGameKey, ToBase64(core.FS.readFile(path)));
+        core.FS.unlink(path);
+    }
+
+    async function OfferKeptGame() {
+        const kept = FromBase64(StorageGet(kKeptGameKey) || '');
+        if (!kept || kept.length === 0) return;
+        keptGameQuestion = true;
+        const yes = await Message('Hinweis', 'Ihr letztes Spiel fortsetzen?', 'warning', [['Ja', true], ['Nein', false]]);
+        keptGameQuestion = false;
+        StorageRemove(kKeptGameKey);
+        if (!yes) return;
+        core.FS.writeFile(kPickedPath, kept);
+        Forward(() => game.resume(kPickedPath));
+        core.FS.unlink(kPickedPath);
+    }
+
+    function Ende() {
+        KeepGame();
+        window.close();
+    }
+
+    // ---- menu ----------------------------------------------------------------------------
+    const startMenu = $('STart1');
+    function CloseMenu() {
+        startMenu.classList.remove('open');
+        startMenu.querySelector('.popup').hidden = true;
+    }
+    startMenu.querySelector('[data-menu]').addEventListener('click', (event) => {
+        event.stopPropagation();
+        const open = !startMenu.classList.contains('open');
+        startMenu.classList.toggle('open', open);
+        startMenu.querySelector('.popup').hidden = !open;
+    });
+    document.addEventListener('click', CloseMenu);
+    const menuItems = {
+        NeuesSpiel1: NewGame, Spielspeichern1: SaveGame, Spielladen1: LoadGame, Ende1: Ende,
+        Bestenliste1: () => {
+            Forward(() => game.showList());
+            delete $('Form3').dataset.modal;
+            OpenWindow($('Form3'));
+        },
+        Hilfe1: () => OpenWindow($('Form2')),
+        Info1: () => OpenWindow($('Form5')),
+    };
+    for (const [id, command] of Object.entries(menuItems)) {
+        $(id).addEventListener('click', () => { CloseMenu(); if (game) command(); });
+    }
+
+    // As on the desktop, a click does not leave the focus on the main window's
+    // buttons, so a later Space or Enter cannot repeat it.
+    for (const button of stage.querySelectorAll('button')) {
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+    }
+    $('Button1').addEventListener('click', NewGame);
+    $('Button3').addEventListener('click', () => Forward(() => game.undo()));
+    $('Form4Button1').addEventListener('click', () => {
+        const radio = Number(document.querySelector('#Form4 input:checked').value);
+        // The dialog stays while the puzzle is made and leaves once it stands.
+        Forward(() => game.confirmNewGame(radio));
+        CloseWindow($('Form4'));
+    });
+    $('Form3Button1').addEventListener('click', () => {
+        Forward(() => game.enterHighScore($('Edit1').value));
+        StoreScores();
+    });
+    $('Edit1').addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') $('Form3Button1').click();
+    });
+
+    // ---- keyboard, as on the desktop ------------------------------------------------------------
+    const kArrows = {ArrowUp: 0, ArrowDown: 1, ArrowLeft: 2, ArrowRight: 3};
+    document.addEventListener('keydown', (event) => {
+        if (!game) return;
+        const ctrl = event.ctrlKey || event.metaKey;
+        const box = $('MessageBox');
+        // Enter on a focused button is that button's own click.
+        const onButton = event.target instanceof HTMLButtonElement;
+        if (!box.hidden) {
+            if (event.key === 'Enter' && !onButton) box.querySelector('.push.default').click();
+            if (event.key === 'Escape') box.answer(false);
+            return;
+        }
+        const modal = Modal();
+        if (modal) {
+            if (event.key === 'Escape') CloseWindow(modal);
+            else if (event.key === 'Enter' && !onButton && modal.id === 'Form4') $('Form4Button1').click();
+            return;
+        }
+        if (event.target instanceof HTMLInputElement) return;
+        let handled = true;
+        if (ctrl && event.key.toLowerCase() === 's') SaveGame();
+        else if (ctrl && event.key.toLowerCase() === 'o') LoadGame();
+        else if (ctrl && event.key.toLowerCase() === 'n') NewGame();
+        else if (ctrl && event.key.toLowerCase() === 'q') Ende();
+        else if (ctrl && event.key.toLowerCase() === 'z') { if (model.button3.visible) Forward(() => game.undo()); }
+        else if (ctrl || event.altKey) handled = false;
+        else if (event.key in kArrows) Forward(() => game.move(kArrows[event.key]));
+        else if (/^[1-6]$/.test(event.key)) Forward(() => game.placeRune(Number(event.key)));
+        else if (event.key === '7') Forward(() => game.placeNeutral());
+        // A hidden undo button cannot be clicked.
+        else if (event.key === 'Backspace') { if (model.button3.visible) Forward(() => game.undo()); }
+        else if (event.key === 'F2') NewGame();
+        else if (event.key === 'F1') OpenWindow($('Form2'));
+        else if (event.key === 'Escape') CloseMenu();
+        else handled = false;
+        if (handled) event.preventDefault();
+    });
+
+    // ---- start ------------------------------------------------------------------------------
+    window.addEventListener('resize', Fit);
+    window.addEventListener('pagehide', KeepGame);
+    Fit();
+
+    createQuarvelo({ports}).then((module) => {
+        core = module;
+        const c = (name, result, args) => module.cwrap(name, result, args);
+        game = {
+            start: c('qv_start', null, ['number']),
+            state: c('qv_state', 'string', []),
+            clickCell: c('qv_click_cell', null, ['number']),
+            placeRune: c('qv_place_rune', null, ['number']),
+            placeNeutral: c('qv_place_neutral', null, []),
+            undo: c('qv_undo', null, []),
+            tick: c('qv_tick', null, []),
+            requestNewGame: c('qv_request_new_game', null, []),
+            confirmNewGame: c('qv_confirm_new_game', null, ['number']),
+            move: c('qv_move', null, ['number']),
+            save: c('qv_save', 'string', []),
+            load: c('qv_load', null, ['string']),
+            keepGame: c('qv_keep_game', 'string', []),
+            resume: c('qv_resume', null, ['string']),
+            enterHighScore: c('qv_enter_high_score', null, ['string']),
+            readHighScores: c('qv_read_high_scores', null, []),
+            showList: c('qv_show_list', null, []),
+            pictureKind: c('qv_picture_kind', 'number', ['number']),
+        };
+        const fs = module.FS;
+        for (const folder of [kProgramDirectory, '/saves', '/open']) fs.mkdir(folder);
+        const stored = StorageGet(kScoreKey);
+        const scores = stored === null ? null : FromBase64(stored);
+        if (stored !== null || !StorageWritable()) fs.writeFile(kScorePath, scores || new Uint8Array(0));
+        // A list that cannot be kept is reported like a file without write
+        // access, one that cannot be decoded like a file that cannot be read.
+        if (stored !== null && scores === null) fs.chmod(kScorePath, 0o000);
+        else if (!StorageWritable()) fs.chmod(kScorePath, 0o444);
+        game.start(Date.now());
+        CreatePictures();
+        Forward(() => {});
+        document.body.dataset.ready = String(performance.now());
+        OfferKeptGame();
+        window.quarvelo = {module, game, model: () => model};
+    });
+})();
