@@ -57,7 +57,10 @@ public:
         PageShowMessage(caption.c_str(), text.c_str(), icon == MessageIcon::Warning ? 1 : 0);
     }
     // Asked only when the page goes away: the game is kept without asking.
-    Answer AskYesNo(const std::string&, const std::string&) override { return leaving ? Answer::Yes : Answer::No; }
+    Answer AskYesNo(const std::string&, const std::string&) override
+    {
+        return leaving ? Answer::Yes : Answer::No;
+    }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string& proposed) override
     {
         char* answer = PageAskSaveName(proposed.c_str());
