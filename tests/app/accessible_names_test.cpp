@@ -3,6 +3,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -14,13 +15,8 @@ using testing::TempFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
 
-class AccessibleNamesTest : public ::testing::Test {
+class AccessibleNamesTest : public testing_support::MainWindowFixture {
 protected:
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    TForm1 form{{&random, &dialogs, folder.path()}};
-
     std::string Name(int picture) const { return form.Picture(picture)->accessibleName().toStdString(); }
 };
 

@@ -8,6 +8,7 @@
 
 #include "formats/saved_game_format.h"
 #include "game/game.h"
+#include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
 #include "support/temp_folder.h"
@@ -20,16 +21,11 @@ using testing_support::ReadBytes;
 using testing_support::SameState;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
+using testing_support::SolvedValue;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 // A solved board: every row, column and box holds each rune once.
-int32_t SolutionAt(int n)
-{
-    const int r = RowOf(n) - 1;
-    const int c = ColumnOf(n) - 1;
-    return (2 * r + r / 3 + c) % 6 + 1;
-}
 
 // A game in progress: cells 1..filled from the solution, the next cell
 // current, the mysterious element on cell 3, the clock at 12:34 and running.
@@ -38,8 +34,8 @@ void SetUpGame(Game& game, int filled)
     game.state.Window.Pictures.ResetPieces();
     for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = Empty;
     for (int n = 1; n <= filled; ++n) {
-        game.state.board[n].Value = SolutionAt(n);
-        game.state.Window.Pictures.Take(SolutionAt(n), n);
+        game.state.board[n].Value = SolvedValue(n);
+        game.state.Window.Pictures.Take(SolvedValue(n), n);
     }
     if (filled < kCellCount) {
         game.state.CurrentCell = filled + 1;
@@ -70,7 +66,7 @@ SavedGameRecords ValidRecords(int filled)
 {
     SavedGameRecords r{};
     for (int n = 1; n <= kCellCount; ++n)
-        r[static_cast<std::size_t>(n)] = {n <= filled ? SolutionAt(n) : Empty, 7, 3, 5};
+        r[static_cast<std::size_t>(n)] = {n <= filled ? SolvedValue(n) : Empty, 7, 3, 5};
     r[static_cast<std::size_t>(filled + 1)].Value = Current;
     return r;
 }
@@ -123,7 +119,7 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     const auto saved = ReadBytes(folder / "spiel.ini");
     ASSERT_EQ(saved.size(), 576u);
     const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
-    EXPECT_EQ(records[1], (SavedGameRecord{SolutionAt(1), 34, 12, 3}));
+    EXPECT_EQ(records[1], (SavedGameRecord{SolvedValue(1), 34, 12, 3}));
     EXPECT_EQ(records[21], (SavedGameRecord{Current, 34, 12, 3}));
     EXPECT_EQ(records[36], (SavedGameRecord{Empty, 34, 12, 3}));
 
@@ -166,7 +162,7 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     game.state.ClockMinutes = 40;
-    game.state.board[21].Value = SolutionAt(21);
+    game.state.board[21].Value = SolvedValue(21);
     game.state.board[22].Value = Current;
     SaveAs(folder / "spiel");
 
@@ -174,7 +170,7 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
     ASSERT_EQ(ReadBytes(folder / "spiel.ini").size(), 576u);
     const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
     EXPECT_EQ(records[1].ClockMinutes, 40);
-    EXPECT_EQ(records[21].Value, SolutionAt(21));
+    EXPECT_EQ(records[21].Value, SolvedValue(21));
     EXPECT_EQ(records[22].Value, Current);
 
     SaveAs(folder / "spiel.ini");
@@ -327,7 +323,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          0,
          [](const Game& g) {
              for (int n : {2, 4, 6}) EXPECT_EQ(g.state.board[n].Value, Empty) << n;
-             EXPECT_EQ(g.state.board[1].Value, SolutionAt(1));
+             EXPECT_EQ(g.state.board[1].Value, SolvedValue(1));
              EXPECT_EQ(CountOccupied(g.state.board), 12);
          }},
         {"with several current cells the last one counts", [](auto& r) { r[30].Value = Current; }, 0,
@@ -373,7 +369,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a full board keeps the clock stopped",
          [](auto& r) {
-             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = SolutionAt(n);
+             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = SolvedValue(n);
          },
          0, [](const Game& g) { EXPECT_FALSE(g.state.Window.Timer1Enabled); }},
         {"an empty board ends in the no-game state",
