@@ -128,7 +128,7 @@ void TForm1::CreatePictures(QWidget* client)
         auto* picture = new PictureControl(artwork.Pixmap(KindOfPicture(number)), client);
         picture->setObjectName(QStringLiteral("Image%1").arg(number));
         picture->hide();
-        pictures_[static_cast<std::size_t>(number)] = picture;
+        pictures_[number] = picture;
         return picture;
     };
     // Creation order is drawing order: tiles, palette and legend, overlays,
@@ -141,7 +141,7 @@ void TForm1::CreatePictures(QWidget* client)
         connect(add(palette[rune - 1]), &PictureControl::clicked, this, kPaletteClicks[rune - 1]);
     connect(add(44), &PictureControl::clicked, this, &TForm1::Image44Click);
     for (int rune = 1; rune <= 7; ++rune) {
-        PictureControl* picture = pictures_[static_cast<std::size_t>(rune == 7 ? 44 : palette[rune - 1])];
+        PictureControl* picture = pictures_[rune == 7 ? 44 : palette[rune - 1]];
         picture->setAccessibleName(ContentName(rune));
         picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(rune));
     }
@@ -293,7 +293,7 @@ void TForm1::Mirror()
 {
     const MainWindowModel& model = game_.state.Window;
     for (int number = 1; number <= kPictureCount; ++number) {
-        PictureControl* picture = pictures_[static_cast<std::size_t>(number)];
+        PictureControl* picture = pictures_[number];
         if (picture == nullptr) continue;
         const quarvelo::Picture& p = model.Pictures[number];
         picture->move(p.Left, p.Top);
@@ -319,22 +319,22 @@ void TForm1::UpdateAccessibleNames()
     const MainWindowModel& model = game_.state.Window;
     auto cellUnder = [&model](int number) { return model.Pictures.CellOf(number); };
     auto say = [this](int number, int key, auto name) {
-        int& spoken = spoken_[static_cast<std::size_t>(number)];
+        int& spoken = spoken_[number];
         if (spoken == key) return;
         spoken = key;
-        pictures_[static_cast<std::size_t>(number)]->setAccessibleName(name());
+        pictures_[number]->setAccessibleName(name());
     };
 
-    std::array<bool, kCellCount + 1> marked{};
+    OneBasedArray<bool, kCellCount + 1> marked{};
     for (int mark = kFirstMark; mark <= kLastMark; ++mark) {
         const int cell = cellUnder(mark);
-        marked[static_cast<std::size_t>(cell)] = true;
+        marked[cell] = true;
         say(mark, cell, [cell] { return PictureOnCellName(QStringLiteral("Markierung"), cell); });
     }
     const int mysteryCell = cellUnder(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int content = cell == mysteryCell ? kMysteryContent : game_.state.board[cell].Value;
-        const bool isMarked = marked[static_cast<std::size_t>(cell)];
+        const bool isMarked = marked[cell];
         const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
         const auto name = [=] { return TileName(cell, content, isMarked, highlighted); };

@@ -51,7 +51,7 @@ public:
     TForm3* Form3() const { return form3_; }
     TForm4* Form4() const { return form4_; }
     TForm5* Form5() const { return form5_; }
-    PictureControl* Picture(int number) const { return pictures_[static_cast<std::size_t>(number)]; }
+    PictureControl* Picture(int number) const { return pictures_[number]; }
 
     // ---- Dialogs -------------------------------------------------------------
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
@@ -116,10 +116,10 @@ private:
     std::unique_ptr<SeededRandom> ownRandom_;
     Game game_;
 
-    std::array<PictureControl*, kPictureCount + 1> pictures_{};
+    OneBasedArray<PictureControl*, kPictureCount + 1> pictures_{};
     // What each picture's accessible name last said, as a small number, so
     // the names are rebuilt only when it changes; -1 before the first time.
-    std::array<int, kPictureCount + 1> spoken_{};
+    OneBasedArray<int, kPictureCount + 1> spoken_{};
     QLabel* label1_ = nullptr;
     QLabel* label10_ = nullptr;
     QLabel* label11_ = nullptr;

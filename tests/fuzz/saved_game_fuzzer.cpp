@@ -104,11 +104,9 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
                      "current position not on the last cell marked current");
     }
     for (int p = kFirstMark; p <= kLastMark; ++p)
-        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(p)].Visible,
-                     "a red mark stays");
+        FUZZ_REQUIRE(!game.state.Window.Pictures[p].Visible, "a red mark stays");
     for (int n = 1; n <= kCellCount; ++n)
-        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(OverlayOf(n))].Visible,
-                     "an overlay stays");
+        FUZZ_REQUIRE(!game.state.Window.Pictures[OverlayOf(n)].Visible, "an overlay stays");
     FUZZ_REQUIRE(!game.state.UndoArmed && game.state.Window.Button3.Caption == "| | | | |",
                  "the old placement can be undone");
 

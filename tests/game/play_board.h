@@ -65,10 +65,7 @@ struct PlayBoard {
         game.state.MysteryCell = cell;
     }
 
-    const Picture& Image(int picture) const
-    {
-        return game.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
-    }
+    const Picture& Image(int picture) const { return game.state.Window.Pictures[picture]; }
 
     bool Shows(int picture, int cell) const
     {

@@ -65,9 +65,8 @@ SavedGameRecords RecordsOfFile(const std::filesystem::path& path)
 SavedGameRecords ValidRecords(int filled)
 {
     SavedGameRecords r{};
-    for (int n = 1; n <= kCellCount; ++n)
-        r[static_cast<std::size_t>(n)] = {n <= filled ? SolvedValue(n) : Empty, 7, 3, 5};
-    r[static_cast<std::size_t>(filled + 1)].Value = Current;
+    for (int n = 1; n <= kCellCount; ++n) r[n] = {n <= filled ? SolvedValue(n) : Empty, 7, 3, 5};
+    r[filled + 1].Value = Current;
     return r;
 }
 
@@ -93,7 +92,7 @@ protected:
 TEST(SavedGameFormat, RecordLayoutIsFourLittleEndianIntegers)
 {
     SavedGameRecords records{};
-    for (int n = 1; n <= kCellCount; ++n) records[static_cast<std::size_t>(n)] = {n % 9, 59, 100000, 36};
+    for (int n = 1; n <= kCellCount; ++n) records[n] = {n % 9, 59, 100000, 36};
     records[2].Value = -2;
     const auto bytes = EncodeSavedGame(records);
     ASSERT_EQ(bytes.size(), 576u);
@@ -144,8 +143,8 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     EXPECT_TRUE(loaded.state.Window.Timer1Enabled);
     // Same pieces from the same pools on the same cells, marker and mysterious element included.
     for (int p = 1; p <= kPictureCount; ++p) {
-        const auto& a = game.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
-        const auto& b = loaded.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
+        const auto& a = game.state.Window.Pictures[p];
+        const auto& b = loaded.state.Window.Pictures[p];
         EXPECT_EQ(b.Visible, a.Visible) << "picture " << p;
         if (a.Visible) {
             EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top) << "picture " << p;
@@ -282,10 +281,10 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"mystery37.ini", withRecords([](auto& r) { r[1].MysteryCell = 37; })},
         {"mysteryNegative.ini", withRecords([](auto& r) { r[1].MysteryCell = -1; })},
         {"sevenRunes.ini", withRecords([](auto& r) {
-             for (int n = 20; n <= 26; ++n) r[static_cast<std::size_t>(n)].Value = 4;
+             for (int n = 20; n <= 26; ++n) r[n].Value = 4;
          })},
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
-             for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
+             for (int n = 1; n <= 30; ++n) r[n].Value = Neutral;
          })},
     };
     for (const auto& c : cases) {
@@ -341,8 +340,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a longer file is read up to its 36th record; copies after record 1 are ignored",
          [](auto& r) {
-             for (int n = 2; n <= kCellCount; ++n)
-                 r[static_cast<std::size_t>(n)] = {r[static_cast<std::size_t>(n)].Value, 1, 2, 9};
+             for (int n = 2; n <= kCellCount; ++n) r[n] = {r[n].Value, 1, 2, 9};
          },
          100,
          [](const Game& g) {
@@ -356,8 +354,8 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"six of one rune and 29 neutral elements fill their pools exactly",
          [](auto& r) {
-             for (int n = 1; n <= 29; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
-             for (int n = 30; n <= 35; ++n) r[static_cast<std::size_t>(n)].Value = 2;
+             for (int n = 1; n <= 29; ++n) r[n].Value = Neutral;
+             for (int n = 30; n <= 35; ++n) r[n].Value = 2;
              r[36].Value = Current;
          },
          0,
@@ -369,12 +367,12 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a full board keeps the clock stopped",
          [](auto& r) {
-             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = SolvedValue(n);
+             for (int n = 1; n <= kCellCount; ++n) r[n].Value = SolvedValue(n);
          },
          0, [](const Game& g) { EXPECT_FALSE(g.state.Window.Timer1Enabled); }},
         {"an empty board ends in the no-game state",
          [](auto& r) {
-             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = Empty;
+             for (int n = 1; n <= kCellCount; ++n) r[n].Value = Empty;
          },
          0,
          [](const Game& g) {

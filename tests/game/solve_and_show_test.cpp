@@ -16,7 +16,7 @@ using testing_support::SolverGame;
 
 bool Covers(const Game& g, int picture, int cell)
 {
-    const Picture& p = g.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
+    const Picture& p = g.state.Window.Pictures[picture];
     return p.Visible && p.Left == g.state.board[cell].Left && p.Top == g.state.board[cell].Top;
 }
 
@@ -40,8 +40,7 @@ TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
         EXPECT_EQ(t.game.state.Window.Label10.Caption, "möglich");
         EXPECT_EQ(t.game.state.ConflictFlag, 0);
         for (int r = 1; r <= 6; ++r) {
-            EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
-                      LastRunePicture(r) + 1);
+            EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[r], LastRunePicture(r) + 1);
             for (int p = FirstRunePicture(r); p <= LastRunePicture(r); ++p) {
                 int cells = 0;
                 for (int n = 1; n <= kCellCount; ++n)
