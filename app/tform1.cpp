@@ -138,7 +138,7 @@ void TForm1::CreatePictures(QWidget* client)
         connect(add(cell), &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     const int palette[] = {37, 39, 40, 41, 42, 43};
     for (int rune = 1; rune <= 6; ++rune)
-        connect(add(palette[rune - 1]), &PictureControl::clicked, this, kPaletteClicks[rune - 1]);
+        connect(add(palette[rune - 1]), &PictureControl::clicked, this, [this, rune] { PaletteClick(rune); });
     connect(add(44), &PictureControl::clicked, this, &TForm1::Image44Click);
     for (int rune = 1; rune <= 7; ++rune) {
         PictureControl* picture = pictures_[rune == 7 ? 44 : palette[rune - 1]];
@@ -261,7 +261,7 @@ void TForm1::CreateKeys()
     const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6};
     for (int rune = 1; rune <= 6; ++rune) {
         const QByteArray name = "KeyRune" + QByteArray::number(rune);
-        key(name.constData(), {digits[rune - 1]}, [this, rune] { (this->*kPaletteClicks[rune - 1])(); });
+        key(name.constData(), {digits[rune - 1]}, [this, rune] { PaletteClick(rune); });
     }
     key("KeyNeutral", {Qt::Key_7}, [this] { Image44Click(); });
     key("KeyUndo", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, [this] { UndoByKey(); });
@@ -385,6 +385,31 @@ void TForm1::Image42Click()
 void TForm1::Image43Click()
 {
     Forward([this] { game_.PlaceRune(6); });
+}
+void TForm1::PaletteClick(int rune)
+{
+    switch (rune) {
+        case 1:
+            Image37Click();
+            break;
+        case 2:
+            Image39Click();
+            break;
+        case 3:
+            Image40Click();
+            break;
+        case 4:
+            Image41Click();
+            break;
+        case 5:
+            Image42Click();
+            break;
+        case 6:
+            Image43Click();
+            break;
+        default:
+            break;
+    }
 }
 void TForm1::Image44Click()
 {

@@ -92,6 +92,7 @@ private:
     void Image41Click();
     void Image42Click();
     void Image43Click();
+    void PaletteClick(int rune);  // the handler of rune 1..6, top to bottom
     void Image44Click();
     void Button1Click();
     void Button2Click();
@@ -107,11 +108,6 @@ private:
     void Bestenliste1Click();
     void Hilfe1Click();
     void Info1Click();
-
-    // The palette's runes 1 to 6, top to bottom.
-    static constexpr void (TForm1::*kPaletteClicks[6])() = {&TForm1::Image37Click, &TForm1::Image39Click,
-                                                            &TForm1::Image40Click, &TForm1::Image41Click,
-                                                            &TForm1::Image42Click, &TForm1::Image43Click};
 
     std::unique_ptr<SeededRandom> ownRandom_;
     Game game_;
