@@ -170,7 +170,7 @@ void TForm1::CreatePictures(QWidget* client)
         auto* picture = new PictureControl(artwork.Pixmap(KindOfPicture(number)), client);
         picture->setObjectName(QStringLiteral("Image%1").arg(number));
         picture->hide();
-        pictures_[static_cast<std::size_t>(number)] = picture;
+        pictures_[number] = picture;
         return picture;
     };
     // Creation order is drawing order: tiles, palette and legend, overlays,
@@ -351,7 +351,7 @@ void TForm1::Place(int piece)
     if (piece == 7)
         Image44Click();
     else
-        (this->*kPaletteClicks[piece - 1])();
+        PaletteClick(piece);
     // A won game has told it already, before the list of best times opened.
     if (placingPiece_ != 0) announcer_->Say(PlacementText(beforePlacing_, game_.state, piece));
     placingPiece_ = 0;
@@ -418,7 +418,7 @@ void TForm1::Mirror()
 {
     const MainWindowModel& model = game_.state.Window;
     for (int number = 1; number <= kPictureCount; ++number) {
-        PictureControl* picture = pictures_[static_cast<std::size_t>(number)];
+        PictureControl* picture = pictures_[number];
         if (picture == nullptr) continue;
         const quarvelo::Picture& p = model.Pictures[number];
         picture->move(p.Left, p.Top);
@@ -444,20 +444,18 @@ void TForm1::Mirror()
 void TForm1::UpdateAccessibleNames()
 {
     const MainWindowModel& model = game_.state.Window;
-    std::array<bool, kCellCount + 1> marked{};
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark)
-        marked[static_cast<std::size_t>(model.Pictures.CellOf(mark))] = true;
+    OneBasedArray<bool, kCellCount + 1> marked{};
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[model.Pictures.CellOf(mark)] = true;
     const int mysteryCell = model.Pictures.CellOf(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
         const int content = cell == mysteryCell ? kMysteryContent : game_.state.board[cell].Value;
-        const bool isMarked = marked[static_cast<std::size_t>(cell)];
+        const bool isMarked = marked[cell];
         const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
-        int& spoken = spoken_[static_cast<std::size_t>(cell)];
+        int& spoken = spoken_[cell];
         if (spoken == key) continue;
         spoken = key;
-        pictures_[static_cast<std::size_t>(cell)]->setAccessibleName(
-            TileName(cell, content, isMarked, highlighted));
+        pictures_[cell]->setAccessibleName(TileName(cell, content, isMarked, highlighted));
     }
 }
 
@@ -490,6 +488,31 @@ void TForm1::Image42Click()
 void TForm1::Image43Click()
 {
     Forward([this] { game_.PlaceRune(6); });
+}
+void TForm1::PaletteClick(int rune)
+{
+    switch (rune) {
+        case 1:
+            Image37Click();
+            break;
+        case 2:
+            Image39Click();
+            break;
+        case 3:
+            Image40Click();
+            break;
+        case 4:
+            Image41Click();
+            break;
+        case 5:
+            Image42Click();
+            break;
+        case 6:
+            Image43Click();
+            break;
+        default:
+            break;
+    }
 }
 void TForm1::Image44Click()
 {

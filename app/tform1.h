@@ -53,7 +53,7 @@ public:
     TForm3* Form3() const { return form3_; }
     TForm4* Form4() const { return form4_; }
     TForm5* Form5() const { return form5_; }
-    PictureControl* Picture(int number) const { return pictures_[static_cast<std::size_t>(number)]; }
+    PictureControl* Picture(int number) const { return pictures_[number]; }
 
     // ---- Dialogs -------------------------------------------------------------
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
@@ -101,6 +101,7 @@ private:
     void Image41Click();
     void Image42Click();
     void Image43Click();
+    void PaletteClick(int rune);  // the handler of rune 1..6, top to bottom
     void Image44Click();
     void Button1Click();
     void Button2Click();
@@ -117,18 +118,13 @@ private:
     void Hilfe1Click();
     void Info1Click();
 
-    // The palette's runes 1 to 6, top to bottom.
-    static constexpr void (TForm1::*kPaletteClicks[6])() = {&TForm1::Image37Click, &TForm1::Image39Click,
-                                                            &TForm1::Image40Click, &TForm1::Image41Click,
-                                                            &TForm1::Image42Click, &TForm1::Image43Click};
-
     std::unique_ptr<SeededRandom> ownRandom_;
     Game game_;
 
-    std::array<PictureControl*, kPictureCount + 1> pictures_{};
+    OneBasedArray<PictureControl*, kPictureCount + 1> pictures_{};
     // What each tile's accessible name last said, as a small number, so
     // the names are rebuilt only when it changes; -1 before the first time.
-    std::array<int, kCellCount + 1> spoken_{};
+    OneBasedArray<int, kCellCount + 1> spoken_{};
     QLabel* label1_ = nullptr;
     QLabel* label10_ = nullptr;
     QLabel* label11_ = nullptr;

@@ -48,8 +48,8 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
         auto* radio = new QRadioButton(QString::fromUtf8(radios[i].caption), this);
         radio->setObjectName(QString::fromLatin1(radios[i].name));
         radio->setAccessibleName(QString::fromUtf8(radios[i].spoken));
-        // The narrow stand-in font still runs a few pixels wider than the
-        // original one; the captions must not be cut.
+        // The narrow stand-in font runs a few pixels wider than these
+        // places allow; the captions must not be cut.
         const QRect place = radios[i].geometry;
         radio->setGeometry(place.left(), place.top(), std::max(place.width(), radio->sizeHint().width()),
                            std::max(place.height(), radio->sizeHint().height()));

@@ -15,6 +15,18 @@ enum CellValue : int32_t {
 
 constexpr int kCellCount = 36;
 
+// A table counted from 1, like the cells, the units and the pools: it takes
+// an int index as it comes. Slot 0 is never used.
+template <typename T, std::size_t N>
+struct OneBasedArray : std::array<T, N> {
+    using std::array<T, N>::operator[];
+    constexpr T& operator[](int i) { return std::array<T, N>::operator[](static_cast<std::size_t>(i)); }
+    constexpr const T& operator[](int i) const
+    {
+        return std::array<T, N>::operator[](static_cast<std::size_t>(i));
+    }
+};
+
 struct Cell {
     int32_t Left = 0;
     int32_t Top = 0;
@@ -64,33 +76,33 @@ constexpr int32_t TopOf(int n)
 }
 
 namespace detail {
-constexpr std::array<int32_t, 37> MakeRowCells()
+constexpr OneBasedArray<int32_t, 37> MakeRowCells()
 {
-    std::array<int32_t, 37> t{};
+    OneBasedArray<int32_t, 37> t{};
     for (int r = 1; r <= 6; ++r)
-        for (int k = 1; k <= 6; ++k) t[static_cast<std::size_t>(6 * (r - 1) + k)] = CellAt(r, k);
+        for (int k = 1; k <= 6; ++k) t[6 * (r - 1) + k] = CellAt(r, k);
     return t;
 }
-constexpr std::array<int32_t, 37> MakeColumnCells()
+constexpr OneBasedArray<int32_t, 37> MakeColumnCells()
 {
-    std::array<int32_t, 37> t{};
+    OneBasedArray<int32_t, 37> t{};
     for (int c = 1; c <= 6; ++c)
-        for (int k = 1; k <= 6; ++k) t[static_cast<std::size_t>(6 * (c - 1) + k)] = CellAt(k, c);
+        for (int k = 1; k <= 6; ++k) t[6 * (c - 1) + k] = CellAt(k, c);
     return t;
 }
 }  // namespace detail
 
 // Index 6 * (unit - 1) + k, counted from 1 as in the tables; slot 0 unused.
-inline constexpr std::array<int32_t, 37> RowCells = detail::MakeRowCells();
-inline constexpr std::array<int32_t, 37> ColumnCells = detail::MakeColumnCells();
+inline constexpr OneBasedArray<int32_t, 37> RowCells = detail::MakeRowCells();
+inline constexpr OneBasedArray<int32_t, 37> ColumnCells = detail::MakeColumnCells();
 
 constexpr int RowCell(int row, int k)
 {
-    return RowCells[static_cast<std::size_t>(6 * (row - 1) + k)];
+    return RowCells[6 * (row - 1) + k];
 }
 constexpr int ColumnCell(int column, int k)
 {
-    return ColumnCells[static_cast<std::size_t>(6 * (column - 1) + k)];
+    return ColumnCells[6 * (column - 1) + k];
 }
 
 // Start state of the board: every cell empty, Left and Top set.

@@ -21,7 +21,7 @@ std::vector<std::uint8_t> EncodeSavedGame(const SavedGameRecords& records)
 {
     std::vector<std::uint8_t> bytes(kSavedGameSize);
     for (int n = 1; n <= kCellCount; ++n) {
-        const SavedGameRecord& r = records[static_cast<std::size_t>(n)];
+        const SavedGameRecord& r = records[n];
         std::uint8_t* at = bytes.data() + kSavedGameRecordSize * static_cast<std::size_t>(n - 1);
         PutInt32(at, r.Value);
         PutInt32(at + 4, r.ClockSeconds);
@@ -37,8 +37,7 @@ std::optional<SavedGameRecords> DecodeSavedGame(std::span<const std::uint8_t> by
     SavedGameRecords records{};
     for (int n = 1; n <= kCellCount; ++n) {
         const std::uint8_t* at = bytes.data() + kSavedGameRecordSize * static_cast<std::size_t>(n - 1);
-        records[static_cast<std::size_t>(n)] = {GetInt32(at), GetInt32(at + 4), GetInt32(at + 8),
-                                                GetInt32(at + 12)};
+        records[n] = {GetInt32(at), GetInt32(at + 4), GetInt32(at + 8), GetInt32(at + 12)};
     }
     return records;
 }

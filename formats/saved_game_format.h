@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
+
 namespace quarvelo {
 
 struct SavedGameRecord {
@@ -25,7 +27,7 @@ constexpr std::size_t kSavedGameRecordSize = 16;
 constexpr std::size_t kSavedGameSize = 36 * kSavedGameRecordSize;
 
 // Index 1..36 like the cells; slot 0 unused.
-using SavedGameRecords = std::array<SavedGameRecord, 37>;
+using SavedGameRecords = OneBasedArray<SavedGameRecord, 37>;
 
 std::vector<std::uint8_t> EncodeSavedGame(const SavedGameRecords& records);
 

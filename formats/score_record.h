@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/board.h"
+
 namespace quarvelo {
 
 constexpr int kScoreRecordSize = 36;
@@ -20,6 +22,6 @@ struct ScoreRecord {
 };
 
 // Slots 1..5 hold the list, slot 6 the candidate of an entry; slot 0 unused.
-using ScoreTable = std::array<ScoreRecord, 7>;
+using ScoreTable = OneBasedArray<ScoreRecord, 7>;
 
 }  // namespace quarvelo

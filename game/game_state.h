@@ -17,7 +17,7 @@ struct GameState {
     int32_t ConflictFlag = 0;
 
     int32_t CurrentCell = 1;
-    std::array<int32_t, 37> FreeCells{};  // [1..FreeCellCount]
+    OneBasedArray<int32_t, 37> FreeCells{};  // [1..FreeCellCount]
     int32_t FreeCellCount = 0;
     int32_t NeutralCount = 0;
     bool GameActive = false;

@@ -8,15 +8,6 @@
 
 namespace quarvelo {
 
-namespace {
-
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-}  // namespace
-
 void SetUpPuzzle(Game& game)
 {
     GameState& s = game.state;
@@ -28,21 +19,21 @@ void SetUpPuzzle(Game& game)
     for (int n = 1; n <= kCellCount; ++n) s.board[n].Value = Empty;
     pictures.ResetPieces();
 
-    std::array<int32_t, 7> RuneOrder{0, 1, 2, 3, 4, 5, 6};
+    OneBasedArray<int32_t, 7> RuneOrder{0, 1, 2, 3, 4, 5, 6};
     for (int i = 6; i >= 1; --i) {
         const int j = 1 + game.Random().Next(i);
-        std::swap(RuneOrder[At(j)], RuneOrder[At(i)]);
+        std::swap(RuneOrder[j], RuneOrder[i]);
     }
 
     // Each rune's six cells in ascending cell number, runes one after the other.
-    std::array<int32_t, 37> gridValue{};
+    OneBasedArray<int32_t, 37> gridValue{};
     for (int k = 1; k <= 6; ++k)
-        for (int s = 1; s <= 6; ++s) gridValue[At(FullPattern[At(6 * (k - 1) + s)])] = RuneOrder[At(k)];
-    std::array<int32_t, 37> CellsByRune{};
-    std::array<int, 7> groupSize{};
+        for (int s = 1; s <= 6; ++s) gridValue[FullPattern[6 * (k - 1) + s]] = RuneOrder[k];
+    OneBasedArray<int32_t, 37> CellsByRune{};
+    OneBasedArray<int, 7> groupSize{};
     for (int n = 1; n <= kCellCount; ++n) {
-        const int32_t r = gridValue[At(n)];
-        CellsByRune[At(6 * (r - 1) + ++groupSize[At(r)])] = n;
+        const int32_t r = gridValue[n];
+        CellsByRune[6 * (r - 1) + ++groupSize[r]] = n;
     }
 
     const int32_t MysteryRune = 1 + game.Random().Next(6);
@@ -51,12 +42,12 @@ void SetUpPuzzle(Game& game)
     for (int r = 1; r <= 6; ++r) {
         const int32_t ClueSlot = 6 * (r - 1) + 1 + game.Random().Next(6);
         while (MysterySlot == ClueSlot) MysterySlot = 6 * (MysteryRune - 1) + 1 + game.Random().Next(6);
-        const int cell = CellsByRune[At(ClueSlot)];
+        const int cell = CellsByRune[ClueSlot];
         s.board[cell].Value = r;
         pictures.Take(r, cell);  // each pool's first picture, the pools being fresh
     }
 
-    const int mysteryCell = CellsByRune[At(MysterySlot)];
+    const int mysteryCell = CellsByRune[MysterySlot];
     s.board[mysteryCell].Value = MysteryRune;
     pictures.Place(kMystery, mysteryCell);
     s.MysteryCell = mysteryCell;

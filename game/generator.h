@@ -11,7 +11,7 @@ namespace quarvelo {
 
 // A full valid grid: entry k of the rune order goes into the six cells listed
 // for k (index 6 * (k - 1) + s, counted from 1; slot 0 unused).
-inline constexpr std::array<int32_t, 37> FullPattern{
+inline constexpr OneBasedArray<int32_t, 37> FullPattern{
     0,                      //
     1, 8,  17, 24, 27, 34,  //
     2, 7,  18, 23, 28, 33,  //

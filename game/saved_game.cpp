@@ -24,8 +24,7 @@ SavedGameRecords RecordsOf(const GameState& game)
 {
     SavedGameRecords records{};
     for (int n = 1; n <= kCellCount; ++n)
-        records[static_cast<std::size_t>(n)] = {game.board[n].Value, game.ClockSeconds, game.ClockMinutes,
-                                                game.MysteryCell};
+        records[n] = {game.board[n].Value, game.ClockSeconds, game.ClockMinutes, game.MysteryCell};
     return records;
 }
 
@@ -63,7 +62,7 @@ void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
     for (int n = 1; n <= kCellCount; ++n) game.board[n].Value = Empty;
 
     for (int n = 1; n <= kCellCount; ++n) {
-        const int32_t v = records[static_cast<std::size_t>(n)].Value;
+        const int32_t v = records[n].Value;
         if (v >= 1 && v <= Neutral) {
             // The pools suffice: the file was checked for that.
             game.board[n].Value = v;
@@ -187,15 +186,15 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
     const int32_t seconds = records[1].ClockSeconds;
     if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return "Die Spielzeit ist ungültig.";
 
-    std::array<int, 9> count{};
+    OneBasedArray<int, 9> count{};
     for (int n = 1; n <= kCellCount; ++n) {
-        const int32_t v = records[static_cast<std::size_t>(n)].Value;
-        if (v >= 1 && v <= Current) ++count[static_cast<std::size_t>(v)];
+        const int32_t v = records[n].Value;
+        if (v >= 1 && v <= Current) ++count[v];
     }
     // A second current position could never be filled, and the game never ends.
     if (count[Current] > 1) return "Der Spielstand enthält mehr als eine aktuelle Position.";
     for (int rune = 1; rune <= 6; ++rune)
-        if (count[static_cast<std::size_t>(rune)] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
+        if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
             return "Eine Rune kommt öfter als sechsmal vor.";
     if (count[Neutral] > kLastNeutral - kFirstNeutral + 1)
         return "Der Spielstand enthält zu viele neutrale Elemente.";

@@ -24,7 +24,7 @@ void Game::CollectFreeCells()
     GameState& s = state;
     s.FreeCellCount = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (s.board[n].Value == Empty) s.FreeCells[static_cast<std::size_t>(++s.FreeCellCount)] = n;
+        if (s.board[n].Value == Empty) s.FreeCells[++s.FreeCellCount] = n;
 }
 
 void Game::PickNextCell()
@@ -33,7 +33,7 @@ void Game::PickNextCell()
     // A full board keeps its last cell as the current one; the game ends.
     if (s.FreeCellCount == 0) return;
     const int r = Random().Next(s.FreeCellCount);
-    s.CurrentCell = s.FreeCells[static_cast<std::size_t>(r + 1)];
+    s.CurrentCell = s.FreeCells[r + 1];
     s.Window.Pictures.Place(kMarker, s.CurrentCell);
     s.board[s.CurrentCell].Value = Current;
 }

@@ -70,13 +70,13 @@ int PictureTable::CellOf(int picture) const
 
 int32_t& PictureTable::Cursor(int kind)
 {
-    return kind == Neutral ? NeutralPoolNext : RunePoolNext[static_cast<std::size_t>(kind)];
+    return kind == Neutral ? NeutralPoolNext : RunePoolNext[kind];
 }
 
 bool PictureTable::HasPicture(int kind) const
 {
     if (kind == Neutral) return NeutralPoolNext >= kFirstNeutral && NeutralPoolNext <= kLastNeutral;
-    const int32_t next = RunePoolNext[static_cast<std::size_t>(kind)];
+    const int32_t next = RunePoolNext[kind];
     return next >= FirstRunePicture(kind) && next <= LastRunePicture(kind);
 }
 
@@ -101,14 +101,14 @@ void PictureTable::GiveBack(int kind)
 void PictureTable::ResetPieces()
 {
     for (int p = FirstRunePicture(1); p <= kMystery; ++p) (*this)[p].Visible = false;
-    for (int r = 1; r <= 6; ++r) RunePoolNext[static_cast<std::size_t>(r)] = FirstRunePicture(r);
+    for (int r = 1; r <= 6; ++r) RunePoolNext[r] = FirstRunePicture(r);
     NeutralPoolNext = kFirstNeutral;
 }
 
 void PictureTable::ShowAllRunesAndRestartPools()
 {
     for (int p = FirstRunePicture(1); p <= LastRunePicture(6); ++p) (*this)[p].Visible = true;
-    for (int r = 1; r <= 6; ++r) RunePoolNext[static_cast<std::size_t>(r)] = FirstRunePicture(r);
+    for (int r = 1; r <= 6; ++r) RunePoolNext[r] = FirstRunePicture(r);
 }
 
 void PictureTable::Mark(int cell)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/board.h"
+
 namespace quarvelo {
 
 struct Rgb {
@@ -104,7 +106,7 @@ public:
     // Index = picture number; slot 0 and 150..155 unused.
     std::array<Picture, kPictureCount + 1> Images{};
 
-    std::array<int32_t, 7> RunePoolNext{0, 48, 54, 60, 66, 72, 78};  // [1..6]
+    OneBasedArray<int32_t, 7> RunePoolNext{0, 48, 54, 60, 66, 72, 78};  // [1..6]
     int32_t NeutralPoolNext = kFirstNeutral;
     int32_t MarkPoolNext = kFirstMark;
     int32_t OverlayPoolNext = kFirstOverlay;

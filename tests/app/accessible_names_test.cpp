@@ -6,6 +6,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -17,13 +18,8 @@ using testing::TempFolder;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
 
-class AccessibleNamesTest : public ::testing::Test {
+class AccessibleNamesTest : public testing_support::MainWindowFixture {
 protected:
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    TForm1 form{{&random, &dialogs, folder.path()}};
-
     QAccessibleInterface* Accessible(int picture) const
     {
         return QAccessible::queryAccessibleInterface(form.Picture(picture));

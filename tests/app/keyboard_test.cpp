@@ -11,6 +11,7 @@
 #include "app/picture_control.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -30,13 +31,8 @@ void ShowActive(QWidget& window)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public testing_support::MainWindowFixture {
 protected:
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    TForm1 form{{&random, &dialogs, folder.path()}};
-
     void SetUp() override
     {
         dialogs.onNewGameDialog = [this] { form.game().ConfirmNewGame(); };

@@ -10,6 +10,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "support/main_window_fixture.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
@@ -23,13 +24,8 @@ using testing_support::SameState;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing_support::MainWindowFixture {
 protected:
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    TForm1 form{{&random, &dialogs, folder.path()}};
-
     void SetUp() override { form.show(); }
 
     QLabel* Label(const char* name) { return form.findChild<QLabel*>(QString::fromLatin1(name)); }

@@ -12,6 +12,7 @@
 #include "app/tform3.h"
 #include "app/tform4.h"
 #include "app/tform5.h"
+#include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -23,13 +24,8 @@ using testing::WhenModalOpens;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
 
-class SecondaryWindowsTest : public ::testing::Test {
+class SecondaryWindowsTest : public testing_support::MainWindowFixture {
 protected:
-    TempFolder folder;
-    ScriptedRandom random;
-    ScriptedDialogs dialogs;
-    TForm1 form{{&random, &dialogs, folder.path()}};
-
     void SetUp() override { form.show(); }
     void Trigger(const char* action) { form.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
 };

@@ -13,8 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace quarvelo::ui::testing {
 
@@ -57,22 +58,7 @@ inline void WhenModalOpens(const std::function<void(QWidget*)>& inside)
 }
 
 // A fresh folder that stands in for the program's directory.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("quarvelo-app-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using quarvelo::testing_support::TempFolder;
 
 // Writes a saved game as the game does: 36 records of four little-endian
 // 32-bit integers (cell value, seconds, minutes, mystery cell).

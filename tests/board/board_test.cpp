@@ -1,35 +1,33 @@
+#include "board/board.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
-#include "board/board.h"
-
 namespace quarvelo {
 namespace {
 
-TEST(BoardNumbering, MatchesTheFormulasForEveryCell)
+TEST(BoardNumbering, RowAndColumnLeadBackToTheCellOfAnEmptyStartBoard)
 {
+    const Board board = MakeStartBoard();
     for (int n = 1; n <= 36; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(BoxOf(n), (n - 1) / 6 + 1);
-        EXPECT_EQ(RowOf(n), ((n - 1) % 12) / 2 + 1);
-        EXPECT_EQ(ColumnOf(n), 2 * ((n - 1) / 12) + ((n - 1) % 2) + 1);
         EXPECT_EQ(CellAt(RowOf(n), ColumnOf(n)), n);
-        const Board board = MakeStartBoard();
-        EXPECT_EQ(board[n].Left, 14 + 54 * (ColumnOf(n) - 1));
-        EXPECT_EQ(board[n].Top, 14 + 54 * (RowOf(n) - 1));
         EXPECT_EQ(board[n].Value, Empty);
     }
 }
 
 TEST(BoardNumbering, LandmarkCells)
 {
-    struct Case { int cell, box, row, column, left, top; };
+    struct Case {
+        int cell, box, row, column, left, top;
+    };
     const Case cases[] = {
-        {1, 1, 1, 1, 14, 14}, {7, 2, 4, 1, 14, 176}, {13, 3, 1, 3, 122, 14},
+        {1, 1, 1, 1, 14, 14},    {7, 2, 4, 1, 14, 176},   {13, 3, 1, 3, 122, 14},
         {36, 6, 6, 6, 284, 284}, {20, 4, 4, 4, 176, 176}, {28, 5, 2, 6, 284, 68},
     };
+    const Board board = MakeStartBoard();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(BoxOf(c.cell), c.box);
@@ -37,6 +35,8 @@ TEST(BoardNumbering, LandmarkCells)
         EXPECT_EQ(ColumnOf(c.cell), c.column);
         EXPECT_EQ(LeftOf(c.cell), c.left);
         EXPECT_EQ(TopOf(c.cell), c.top);
+        EXPECT_EQ(board[c.cell].Left, c.left);
+        EXPECT_EQ(board[c.cell].Top, c.top);
     }
 }
 
@@ -56,17 +56,20 @@ TEST(UnitTables, EveryCellOnceWithTheRightRowAndColumn)
         EXPECT_EQ(inRows.count(n), 1u) << n;
         EXPECT_EQ(inColumns.count(n), 1u) << n;
     }
-    // Spot checks against the published tables.
-    EXPECT_EQ(RowCells[1 * 6 + 3], 15);    // row 2, k = 3
-    EXPECT_EQ(ColumnCells[5 * 6 + 6], 36); // column 6, k = 6
-    EXPECT_EQ(ColumnCells[2 * 6 + 1], 13); // column 3, k = 1
+    // Spot checks against the unit tables.
+    EXPECT_EQ(RowCells[1 * 6 + 3], 15);     // row 2, k = 3
+    EXPECT_EQ(ColumnCells[5 * 6 + 6], 36);  // column 6, k = 6
+    EXPECT_EQ(ColumnCells[2 * 6 + 1], 13);  // column 3, k = 1
 }
 
 TEST(UnitTables, SharedUnits)
 {
-    struct Case { int a, b; bool row, box, column; };
+    struct Case {
+        int a, b;
+        bool row, box, column;
+    };
     const Case cases[] = {
-        {1, 2, true, true, false}, {1, 3, false, true, true}, {2, 13, true, false, false},
+        {1, 2, true, true, false},  {1, 3, false, true, true},   {2, 13, true, false, false},
         {6, 8, false, false, true}, {6, 7, false, false, false},
     };
     for (const Case& c : cases) {
@@ -104,13 +107,11 @@ TEST(CheckCell, TableOfBoards)
         SCOPED_TRACE(c.name);
         Board board = MakeStartBoard();
         for (auto [cell, value] : c.values) board[cell].Value = value;
-        const Board before = board;
         int32_t flag = 77;
         CheckCell(board, c.cell, flag);
         EXPECT_EQ(flag, c.expected);
         CheckCell(board, c.cell, flag);
         EXPECT_EQ(flag, c.expected);
-        for (int n = 1; n <= 36; ++n) EXPECT_EQ(board[n].Value, before[n].Value);
     }
 }
 

@@ -9,29 +9,21 @@
 
 #include "game/game.h"
 #include "game/random.h"
+#include "support/grids.h"
 #include "support/scripted_ports.h"
 
 namespace {
 
 using namespace quarvelo;
+using quarvelo::testing_support::Fits;
 using quarvelo::testing_support::ScriptedDialogs;
-
-bool Fits(const Game& game, int cell, int rune)
-{
-    for (int other = 1; other <= kCellCount; ++other) {
-        const bool shareUnit =
-            RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
-        if (other != cell && shareUnit && game.state.board[other].Value == rune) return false;
-    }
-    return true;
-}
 
 // One placement on the current position: a rune that fits if there is one,
 // otherwise the first rune, which becomes a neutral element.
 void PlaceSomething(Game& game)
 {
     for (int k = 1; k <= 6; ++k) {
-        if (Fits(game, game.state.CurrentCell, k)) {
+        if (Fits(game.state.board, game.state.CurrentCell, k)) {
             game.PlaceRune(k);
             return;
         }
@@ -61,7 +53,7 @@ void SavedGames(const std::filesystem::path& folder)
 
         // A conflict on purpose, so that a neutral element stands.
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(game, game.state.CurrentCell, k)) continue;
+            if (Fits(game.state.board, game.state.CurrentCell, k)) continue;
             game.PlaceRune(k);
             break;
         }

@@ -11,6 +11,7 @@
 #include "fuzz_support.h"
 #include "game/game.h"
 #include "support/board_invariants.h"
+#include "support/grids.h"
 #include "support/scripted_ports.h"
 #include "support/state_diff.h"
 
@@ -22,22 +23,13 @@ using quarvelo::fuzzing::ScratchFolder;
 using quarvelo::fuzzing::WriteFile;
 using quarvelo::testing_support::FindPoolFault;
 using quarvelo::testing_support::FirstDifference;
+using quarvelo::testing_support::Fits;
 using quarvelo::testing_support::ScriptedDialogs;
 using quarvelo::testing_support::ScriptedRandom;
 using quarvelo::testing_support::StandsOn;
 
 ScriptedRandom chance;
 ScriptedDialogs dialogs;
-
-bool Fits(const Game& game, int cell, int rune)
-{
-    for (int other = 1; other <= kCellCount; ++other) {
-        const bool shareUnit =
-            RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
-        if (other != cell && shareUnit && game.state.board[other].Value == rune) return false;
-    }
-    return true;
-}
 
 // A game in progress that a load must either replace or leave alone in every
 // detail: a new puzzle's givens, placed runes and neutral elements, the marks
@@ -58,13 +50,13 @@ const Game& GameInProgress()
 
         // A rune that fits, a neutral element, then a rune that conflicts.
         for (int k = 1; k <= 6; ++k) {
-            if (!Fits(g, g.state.CurrentCell, k)) continue;
+            if (!Fits(g.state.board, g.state.CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
         g.PlaceNeutral();
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(g, g.state.CurrentCell, k)) continue;
+            if (Fits(g.state.board, g.state.CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
@@ -112,11 +104,9 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
                      "current position not on the last cell marked current");
     }
     for (int p = kFirstMark; p <= kLastMark; ++p)
-        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(p)].Visible,
-                     "a red mark stays");
+        FUZZ_REQUIRE(!game.state.Window.Pictures[p].Visible, "a red mark stays");
     for (int n = 1; n <= kCellCount; ++n)
-        FUZZ_REQUIRE(!game.state.Window.Pictures.Images[static_cast<std::size_t>(OverlayOf(n))].Visible,
-                     "an overlay stays");
+        FUZZ_REQUIRE(!game.state.Window.Pictures[OverlayOf(n)].Visible, "an overlay stays");
     FUZZ_REQUIRE(!game.state.UndoArmed && game.state.Window.Button3.Caption == "| | | | |",
                  "the old placement can be undone");
 

@@ -12,8 +12,8 @@
 namespace quarvelo {
 namespace {
 
-using testing_support::GridValue;
 using testing_support::SameState;
+using testing_support::SolvedValue;
 using testing_support::SolverGame;
 
 // The solved grid with `open` cells freed (the first one current),
@@ -22,7 +22,7 @@ struct GridBoard : SolverGame {
     GridBoard(const std::vector<int>& open, const std::vector<int>& neutral = {},
               const std::vector<std::pair<int, int32_t>>& changed = {})
     {
-        for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = GridValue(n);
+        for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = SolvedValue(n);
         for (int n : neutral) game.state.board[n].Value = Neutral;
         for (auto [n, v] : changed) game.state.board[n].Value = v;
         for (int n : open) game.state.board[n].Value = Empty;

@@ -29,7 +29,7 @@ void Queue(testing_support::ScriptedRandom& random, const std::vector<int>& orde
 int ClueCell(const Game& g, int rune)
 {
     for (int n = 1; n <= kCellCount; ++n) {
-        const Picture& p = g.state.Window.Pictures.Images[static_cast<std::size_t>(FirstRunePicture(rune))];
+        const Picture& p = g.state.Window.Pictures[FirstRunePicture(rune)];
         if (g.state.board[n].Value == rune && n != g.state.MysteryCell && p.Left == g.state.board[n].Left &&
             p.Top == g.state.board[n].Top)
             return n;
@@ -41,7 +41,7 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
 {
     // Clue slot s for every rune shows box s of the full grid; the mystery
     // element takes rune 1's next slot. Six attempts show all 36 cells.
-    std::array<int32_t, 37> grid{};
+    OneBasedArray<int32_t, 37> grid{};
     for (int s = 0; s < 6; ++s) {
         SolverGame t;
         Queue(t.random, kKeepOrder, {0, (s + 1) % 6, s, s, s, s, s, s, 0});
@@ -52,19 +52,17 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
             const int cell = ClueCell(t.game, r);
             ASSERT_NE(cell, 0) << r;
             EXPECT_EQ(BoxOf(cell), s + 1);
-            grid[static_cast<std::size_t>(cell)] = r;
+            grid[cell] = r;
         }
-        grid[static_cast<std::size_t>(t.game.state.MysteryCell)] =
-            t.game.state.board[t.game.state.MysteryCell].Value;
+        grid[t.game.state.MysteryCell] = t.game.state.board[t.game.state.MysteryCell].Value;
     }
     for (int k = 1; k <= 6; ++k)
-        for (int i = 1; i <= 6; ++i)
-            EXPECT_EQ(grid[static_cast<std::size_t>(FullPattern[6 * (k - 1) + i])], k);
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(grid[FullPattern[6 * (k - 1) + i]], k);
     const int row1[] = {1, 2, 3, 4, 5, 6};
     const int row4[] = {2, 1, 4, 3, 6, 5};
     for (int c = 1; c <= 6; ++c) {
-        EXPECT_EQ(grid[static_cast<std::size_t>(CellAt(1, c))], row1[c - 1]);
-        EXPECT_EQ(grid[static_cast<std::size_t>(CellAt(4, c))], row4[c - 1]);
+        EXPECT_EQ(grid[CellAt(1, c)], row1[c - 1]);
+        EXPECT_EQ(grid[CellAt(4, c)], row4[c - 1]);
     }
 }
 
@@ -147,14 +145,13 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         for (int p = FirstRunePicture(1); p <= kMystery; ++p) {
             const bool given =
                 p == kMystery || (p <= LastRunePicture(6) && (p - FirstRunePicture(1)) % 6 == 0);
-            EXPECT_EQ(g.state.Window.Pictures.Images[static_cast<std::size_t>(p)].Visible, given) << p;
+            EXPECT_EQ(g.state.Window.Pictures[p].Visible, given) << p;
         }
         const Picture& mystery = g.state.Window.Pictures.Images[kMystery];
         EXPECT_EQ(mystery.Left, g.state.board[g.state.MysteryCell].Left);
         EXPECT_EQ(mystery.Top, g.state.board[g.state.MysteryCell].Top);
         for (int r = 1; r <= 6; ++r)
-            EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
-                      FirstRunePicture(r) + 1);
+            EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[r], FirstRunePicture(r) + 1);
         EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kFirstNeutral);
         EXPECT_FALSE(g.state.Window.Pictures.Images[kFirstMark].Visible);
 

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "game/game.h"
+#include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
 
@@ -18,14 +19,6 @@ struct Placed {
     int cell;
     int32_t value;  // 1..6 a rune, 7 a neutral element
 };
-
-// A complete valid grid for this board's rows, columns and boxes.
-inline int32_t SolvedValue(int n)
-{
-    const int r = RowOf(n) - 1;
-    const int c = ColumnOf(n) - 1;
-    return (r + 3 * (c % 2) + c / 2) % 6 + 1;
-}
 
 // The solved grid without the `open` cells, with the `neutral` cells neutral.
 inline std::vector<Placed> SolvedBoard(std::initializer_list<int> open,
@@ -72,10 +65,7 @@ struct PlayBoard {
         game.state.MysteryCell = cell;
     }
 
-    const Picture& Image(int picture) const
-    {
-        return game.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
-    }
+    const Picture& Image(int picture) const { return game.state.Window.Pictures[picture]; }
 
     bool Shows(int picture, int cell) const
     {

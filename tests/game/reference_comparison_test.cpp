@@ -1,4 +1,4 @@
-// The real search against the literal transcription, on many boards of every
+// The real search against the reference search, on many boards of every
 // kind the game can meet: fresh puzzles, boards in play with conflicts turned
 // neutral or left standing, nearly solved grids, sparse boards, several or no
 // current positions, full boards.
@@ -16,8 +16,8 @@
 namespace quarvelo {
 namespace {
 
-using testing_support::GridValue;
 using testing_support::SameState;
+using testing_support::SolvedValue;
 using testing_support::SolverGame;
 
 int Draw(std::mt19937& rng, int n)
@@ -59,7 +59,7 @@ void OpenedGrid(Game& g, std::mt19937& rng)
     std::shuffle(rename.begin() + 1, rename.end(), rng);
     const int open = Draw(rng, 28);
     for (int n = 1; n <= kCellCount; ++n) {
-        g.state.board[n].Value = rename[static_cast<std::size_t>(GridValue(n))];
+        g.state.board[n].Value = rename[static_cast<std::size_t>(SolvedValue(n))];
         if (Draw(rng, 36) < open)
             g.state.board[n].Value = Empty;
         else if (Draw(rng, 12) == 0)
@@ -82,7 +82,7 @@ void Sparse(Game& g, std::mt19937& rng)
 void Full(Game& g, std::mt19937& rng)
 {
     for (int n = 1; n <= kCellCount; ++n)
-        g.state.board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : GridValue(n);
+        g.state.board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : SolvedValue(n);
 }
 
 TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)

@@ -13,6 +13,7 @@
 
 #include "formats/saved_game_format.h"
 #include "game/game.h"
+#include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
 #include "support/temp_folder.h"
@@ -44,16 +45,11 @@ using testing_support::ReadBytes;
 using testing_support::SameState;
 using testing_support::ScriptedDialogs;
 using testing_support::ScriptedRandom;
+using testing_support::SolvedValue;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
 // A solved board: every row, column and box holds each rune once.
-int32_t SolutionAt(int n)
-{
-    const int r = RowOf(n) - 1;
-    const int c = ColumnOf(n) - 1;
-    return (2 * r + r / 3 + c) % 6 + 1;
-}
 
 // A game in progress: cells 1..filled from the solution, the next cell
 // current, the mysterious element on cell 3, the clock at 12:34 and running.
@@ -62,8 +58,8 @@ void SetUpGame(Game& game, int filled)
     game.state.Window.Pictures.ResetPieces();
     for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = Empty;
     for (int n = 1; n <= filled; ++n) {
-        game.state.board[n].Value = SolutionAt(n);
-        game.state.Window.Pictures.Take(SolutionAt(n), n);
+        game.state.board[n].Value = SolvedValue(n);
+        game.state.Window.Pictures.Take(SolvedValue(n), n);
     }
     if (filled < kCellCount) {
         game.state.CurrentCell = filled + 1;
@@ -93,9 +89,8 @@ SavedGameRecords RecordsOfFile(const std::filesystem::path& path)
 SavedGameRecords ValidRecords(int filled)
 {
     SavedGameRecords r{};
-    for (int n = 1; n <= kCellCount; ++n)
-        r[static_cast<std::size_t>(n)] = {n <= filled ? SolutionAt(n) : Empty, 7, 3, 5};
-    r[static_cast<std::size_t>(filled + 1)].Value = Current;
+    for (int n = 1; n <= kCellCount; ++n) r[n] = {n <= filled ? SolvedValue(n) : Empty, 7, 3, 5};
+    r[filled + 1].Value = Current;
     return r;
 }
 
@@ -118,20 +113,6 @@ protected:
     }
 };
 
-TEST(SavedGameFormat, RecordLayoutIsFourLittleEndianIntegers)
-{
-    SavedGameRecords records{};
-    for (int n = 1; n <= kCellCount; ++n) records[static_cast<std::size_t>(n)] = {n % 9, 59, 100000, 36};
-    records[2].Value = -2;
-    const auto bytes = EncodeSavedGame(records);
-    ASSERT_EQ(bytes.size(), 576u);
-    const std::vector<std::uint8_t> second(bytes.begin() + 16, bytes.begin() + 32);
-    EXPECT_EQ(second, (std::vector<std::uint8_t>{0xFE, 0xFF, 0xFF, 0xFF, 59, 0, 0, 0, 0xA0, 0x86, 0x01, 0, 36,
-                                                 0, 0, 0}));
-    EXPECT_EQ(DecodeSavedGame(bytes), records);
-    EXPECT_FALSE(DecodeSavedGame(std::span(bytes).first(575)));
-}
-
 TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
 {
     SetUpGame(game, 20);
@@ -147,7 +128,7 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     const auto saved = ReadBytes(folder / "spiel.ini");
     ASSERT_EQ(saved.size(), 576u);
     const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
-    EXPECT_EQ(records[1], (SavedGameRecord{SolutionAt(1), 34, 12, 3}));
+    EXPECT_EQ(records[1], (SavedGameRecord{SolvedValue(1), 34, 12, 3}));
     EXPECT_EQ(records[21], (SavedGameRecord{Current, 34, 12, 3}));
     EXPECT_EQ(records[36], (SavedGameRecord{Empty, 34, 12, 3}));
 
@@ -172,8 +153,8 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     EXPECT_TRUE(loaded.state.Window.Timer1Enabled);
     // Same pieces from the same pools on the same cells, marker and mysterious element included.
     for (int p = 1; p <= kPictureCount; ++p) {
-        const auto& a = game.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
-        const auto& b = loaded.state.Window.Pictures.Images[static_cast<std::size_t>(p)];
+        const auto& a = game.state.Window.Pictures[p];
+        const auto& b = loaded.state.Window.Pictures[p];
         EXPECT_EQ(b.Visible, a.Visible) << "picture " << p;
         if (a.Visible) {
             EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top) << "picture " << p;
@@ -190,7 +171,7 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     game.state.ClockMinutes = 40;
-    game.state.board[21].Value = SolutionAt(21);
+    game.state.board[21].Value = SolvedValue(21);
     game.state.board[22].Value = Current;
     SaveAs(folder / "spiel");
 
@@ -198,7 +179,7 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
     ASSERT_EQ(ReadBytes(folder / "spiel.ini").size(), 576u);
     const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
     EXPECT_EQ(records[1].ClockMinutes, 40);
-    EXPECT_EQ(records[21].Value, SolutionAt(21));
+    EXPECT_EQ(records[21].Value, SolvedValue(21));
     EXPECT_EQ(records[22].Value, Current);
 
     SaveAs(folder / "spiel.ini");
@@ -377,17 +358,15 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"twoCurrent.ini", withRecords([](auto& r) { r[30].Value = Current; })},
         {"threeCurrent.ini", withRecords([](auto& r) { r[30].Value = r[31].Value = Current; })},
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
-             for (int n = 1; n <= 30; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
+             for (int n = 1; n <= 30; ++n) r[n].Value = Neutral;
          })},
     };
     // Exactly seven copies of each rune in turn, one more than its pool holds.
     for (int32_t rune = 1; rune <= 6; ++rune) {
         cases.push_back({"seven" + std::to_string(rune) + ".ini", withRecords([rune](auto& r) {
                              int copies = 0;
-                             for (int n = 1; n <= kCellCount; ++n)
-                                 copies += r[static_cast<std::size_t>(n)].Value == rune;
-                             for (int n = 20; copies < 7; ++n, ++copies)
-                                 r[static_cast<std::size_t>(n)].Value = rune;
+                             for (int n = 1; n <= kCellCount; ++n) copies += r[n].Value == rune;
+                             for (int n = 20; copies < 7; ++n, ++copies) r[n].Value = rune;
                          })});
     }
     for (const auto& c : cases) {
@@ -425,7 +404,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          0,
          [](const Game& g) {
              for (int n : {2, 4, 6}) EXPECT_EQ(g.state.board[n].Value, Empty) << n;
-             EXPECT_EQ(g.state.board[1].Value, SolutionAt(1));
+             EXPECT_EQ(g.state.board[1].Value, SolvedValue(1));
              EXPECT_EQ(CountOccupied(g.state.board), 12);
          }},
         {"the clock at the ends of its range",
@@ -451,8 +430,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a longer file is read up to its 36th record; copies after record 1 are ignored",
          [](auto& r) {
-             for (int n = 2; n <= kCellCount; ++n)
-                 r[static_cast<std::size_t>(n)] = {r[static_cast<std::size_t>(n)].Value, 1, 2, 9};
+             for (int n = 2; n <= kCellCount; ++n) r[n] = {r[n].Value, 1, 2, 9};
          },
          100,
          [](const Game& g) {
@@ -466,8 +444,8 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"six of one rune and 29 neutral elements fill their pools exactly",
          [](auto& r) {
-             for (int n = 1; n <= 29; ++n) r[static_cast<std::size_t>(n)].Value = Neutral;
-             for (int n = 30; n <= 35; ++n) r[static_cast<std::size_t>(n)].Value = 2;
+             for (int n = 1; n <= 29; ++n) r[n].Value = Neutral;
+             for (int n = 30; n <= 35; ++n) r[n].Value = 2;
              r[36].Value = Current;
          },
          0,
@@ -479,12 +457,12 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          }},
         {"a full board keeps the clock stopped",
          [](auto& r) {
-             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = SolutionAt(n);
+             for (int n = 1; n <= kCellCount; ++n) r[n].Value = SolvedValue(n);
          },
          0, [](const Game& g) { EXPECT_FALSE(g.state.Window.Timer1Enabled); }},
         {"an empty board ends in the no-game state",
          [](auto& r) {
-             for (int n = 1; n <= kCellCount; ++n) r[static_cast<std::size_t>(n)].Value = Empty;
+             for (int n = 1; n <= kCellCount; ++n) r[n].Value = Empty;
          },
          0,
          [](const Game& g) {

@@ -10,13 +10,13 @@
 namespace quarvelo {
 namespace {
 
-using testing_support::GridValue;
 using testing_support::SameState;
+using testing_support::SolvedValue;
 using testing_support::SolverGame;
 
 bool Covers(const Game& g, int picture, int cell)
 {
-    const Picture& p = g.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
+    const Picture& p = g.state.Window.Pictures[picture];
     return p.Visible && p.Left == g.state.board[cell].Left && p.Top == g.state.board[cell].Top;
 }
 
@@ -40,8 +40,7 @@ TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
         EXPECT_EQ(t.game.state.Window.Label10.Caption, "möglich");
         EXPECT_EQ(t.game.state.ConflictFlag, 0);
         for (int r = 1; r <= 6; ++r) {
-            EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
-                      LastRunePicture(r) + 1);
+            EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[r], LastRunePicture(r) + 1);
             for (int p = FirstRunePicture(r); p <= LastRunePicture(r); ++p) {
                 int cells = 0;
                 for (int n = 1; n <= kCellCount; ++n)
@@ -71,7 +70,7 @@ TEST(SolveAndShow, NeutralElementsStayAndDecideTheEnd)
     for (const Case& c : {Case{{9}, true}, Case{{9, 22}, false}}) {
         SolverGame t;
         for (int n = 1; n <= kCellCount; ++n)
-            t.game.state.board[n].Value = n % 3 == 0 ? GridValue(n) : int32_t{Empty};
+            t.game.state.board[n].Value = n % 3 == 0 ? SolvedValue(n) : int32_t{Empty};
         for (int n : c.neutral) {
             t.game.state.board[n].Value = Neutral;
             t.game.state.Window.Pictures.Take(Neutral, n);
@@ -106,7 +105,7 @@ TEST(SolveAndShow, WithoutCompletionOnlyTheSearchedCellsAreEmptied)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SolverGame t;
-        for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = GridValue(n);
+        for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = SolvedValue(n);
         t.game.state.board[c.changedCell].Value = c.changedTo;
         for (int n : c.open) t.game.state.board[n].Value = Empty;
         t.game.state.board[c.current].Value = Current;
@@ -143,7 +142,7 @@ TEST(SolveAndShow, ARuneGivenSevenTimesStopsThePicturesWithAMessage)
     // A damaged saved game: rune 1 a seventh time, in cell 2. The pool of
     // six pictures runs dry at the seventh 1 in cell order (cell 32).
     SolverGame t;
-    for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = GridValue(n);
+    for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = SolvedValue(n);
     t.game.state.board[2].Value = 1;
     Game literal = t.game;
 

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/generator.h"
 #include "game/random.h"
+#include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
 
@@ -27,14 +28,5 @@ struct SolverGame {
             game.state.board[n].Value = values[static_cast<std::size_t>(n - 1)];
     }
 };
-
-// A complete valid grid for this board's rows, columns and boxes: row 1 reads
-// 1..6, and the rune in each cell follows from its row and column.
-inline int32_t GridValue(int n)
-{
-    const int r = RowOf(n) - 1;
-    const int c = ColumnOf(n) - 1;
-    return (r * 2 + (r / 3) + c) % 6 + 1;
-}
 
 }  // namespace quarvelo::testing_support

@@ -54,9 +54,7 @@ TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
     EXPECT_EQ(g.state.CurrentCell, 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
     EXPECT_FALSE(t.Image(c.picture).Visible);
-    for (int r = 1; r <= 6; ++r)
-        EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(r)],
-                  r == 3 ? 61 : 42 + 6 * r);
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[r], r == 3 ? 61 : 42 + 6 * r);
     EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, 84);
     EXPECT_EQ(g.state.NeutralCount, 0);
     for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
@@ -75,7 +73,7 @@ TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
     c.place(g);
     EXPECT_TRUE(t.Shows(c.picture, 1));
     EXPECT_EQ(c.kind == Neutral ? g.state.Window.Pictures.NeutralPoolNext
-                                : g.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(c.kind)],
+                                : g.state.Window.Pictures.RunePoolNext[c.kind],
               c.picture + 1);
 }
 

@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/random.h"
 #include "support/board_invariants.h"
+#include "support/grids.h"
 #include "support/scripted_ports.h"
 #include "support/temp_folder.h"
 
@@ -26,6 +27,7 @@ using testing_support::CountCells;
 using testing_support::FindCurrentFault;
 using testing_support::FindDuplicateRune;
 using testing_support::FindPoolFault;
+using testing_support::Fits;
 using testing_support::ScriptedDialogs;
 using testing_support::TempFolder;
 
@@ -33,16 +35,6 @@ uint64_t FromEnvironment(const char* name, uint64_t fallback)
 {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
-}
-
-bool Fits(const Board& board, int cell, int32_t rune)
-{
-    for (int other = 1; other <= kCellCount; ++other) {
-        const bool shareUnit =
-            RowOf(other) == RowOf(cell) || ColumnOf(other) == ColumnOf(cell) || BoxOf(other) == BoxOf(cell);
-        if (other != cell && shareUnit && board[other].Value == rune) return false;
-    }
-    return true;
 }
 
 // Fills the free cells (Empty or Current) with runes that fit; neutral

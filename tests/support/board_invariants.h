@@ -14,7 +14,7 @@ namespace quarvelo::testing_support {
 
 inline const Picture& ImageOf(const Game& game, int picture)
 {
-    return game.state.Window.Pictures.Images[static_cast<std::size_t>(picture)];
+    return game.state.Window.Pictures[picture];
 }
 
 inline bool StandsOn(const Game& game, int picture, int cell)
@@ -48,14 +48,13 @@ inline std::string FindPoolFault(const Game& game, bool bareMysteryAllowed)
     for (int kind = 1; kind <= Neutral; ++kind) {
         const int first = kind == Neutral ? kFirstNeutral : FirstRunePicture(kind);
         const int last = kind == Neutral ? kLastNeutral : LastRunePicture(kind);
-        const int32_t cursor = kind == Neutral
-                                   ? game.state.Window.Pictures.NeutralPoolNext
-                                   : game.state.Window.Pictures.RunePoolNext[static_cast<std::size_t>(kind)];
+        const int32_t cursor = kind == Neutral ? game.state.Window.Pictures.NeutralPoolNext
+                                               : game.state.Window.Pictures.RunePoolNext[kind];
         const std::string pool = "pool " + std::to_string(kind) + ": ";
         if (cursor < first || cursor > last + 1)
             return pool + "cursor " + std::to_string(cursor) + " out of range";
 
-        std::array<bool, kCellCount + 1> shown{};
+        OneBasedArray<bool, kCellCount + 1> shown{};
         for (int p = first; p <= last; ++p) {
             if (p >= cursor) {
                 if (ImageOf(game, p).Visible)
@@ -68,12 +67,11 @@ inline std::string FindPoolFault(const Game& game, bool bareMysteryAllowed)
             if (game.state.board[cell].Value != kind)
                 return pool + "picture " + std::to_string(p) + " on cell " + std::to_string(cell) +
                        " holding " + std::to_string(game.state.board[cell].Value);
-            if (shown[static_cast<std::size_t>(cell)])
-                return pool + "two pictures on cell " + std::to_string(cell);
-            shown[static_cast<std::size_t>(cell)] = true;
+            if (shown[cell]) return pool + "two pictures on cell " + std::to_string(cell);
+            shown[cell] = true;
         }
         for (int n = 1; n <= kCellCount; ++n) {
-            if (game.state.board[n].Value != kind || shown[static_cast<std::size_t>(n)]) continue;
+            if (game.state.board[n].Value != kind || shown[n]) continue;
             if (bareMysteryAllowed && kind != Neutral && n == game.state.MysteryCell) continue;
             return pool + "cell " + std::to_string(n) + " holds the piece but shows no picture of it";
         }

@@ -82,8 +82,7 @@ inline std::string FirstDifference(const GameState& a, const GameState& b)
     const PictureTable& p = a.Window.Pictures;
     const PictureTable& q = b.Window.Pictures;
     for (int r = 1; r <= 6; ++r)
-        check("RunePoolNext[" + std::to_string(r) + "]", p.RunePoolNext[static_cast<std::size_t>(r)],
-              q.RunePoolNext[static_cast<std::size_t>(r)]);
+        check("RunePoolNext[" + std::to_string(r) + "]", p.RunePoolNext[r], q.RunePoolNext[r]);
     check("NeutralPoolNext", p.NeutralPoolNext, q.NeutralPoolNext);
     check("MarkPoolNext", p.MarkPoolNext, q.MarkPoolNext);
     check("OverlayPoolNext", p.OverlayPoolNext, q.OverlayPoolNext);

@@ -1,5 +1,5 @@
-// Generating "Schwer" puzzles with the real search and with the literal
-// transcription, seed for seed, and the searches' allocations.
+// Generating "Schwer" puzzles with the real search and with the reference
+// search, seed for seed, and the searches' allocations.
 //
 // Each generation is timed on its own, in CPU time of the thread (manual
 // time), so the counters give the median and the 99th percentile of single
@@ -9,13 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,25 +22,7 @@
 #include "game/random.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include "support/counting_allocator.h"
 
 namespace {
 
@@ -136,11 +116,11 @@ void BM_SearchAllocations(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         quarvelo::Board board = boards[i++ % boards.size()];
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = quarvelo::testing_support::Allocations();
         benchmark::DoNotOptimize(quarvelo::CountCompletions(board));
         const quarvelo::SearchList list = quarvelo::BuildSearchList(board);
         benchmark::DoNotOptimize(quarvelo::FindFirstCompletion(board, list));
-        calls += allocations.load(std::memory_order_relaxed) - before;
+        calls += quarvelo::testing_support::Allocations() - before;
         ++searches;
     }
     state.counters["allocations_per_search"] = static_cast<double>(calls) / static_cast<double>(2 * searches);

@@ -1,5 +1,6 @@
 // quarvelo-puzzles: the game's solution counter and generator on the command
 // line, for puzzles in bulk and for checking the counter from outside.
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -33,14 +34,11 @@ int Usage()
 // A whole number of decimal digits only, at most `high`.
 std::optional<uint64_t> ParseNumber(std::string_view text, uint64_t high)
 {
-    if (text.empty() || text.size() > 20) return std::nullopt;
+    // No sign, no blanks: from_chars takes neither for an unsigned number.
     uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const uint64_t digit = static_cast<uint64_t>(c - '0');
-        if (digit > high || value > (high - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || value > high) return std::nullopt;
     return value;
 }
 

@@ -77,7 +77,7 @@ void LiteralSearch::CleanUp()
 }
 
 // A board without free cells has no list to run; the game counts it as its
-// own single completion, so the transcription does the same.
+// own single completion, so the reference search does the same.
 
 void CheckSolvability(Game& game)
 {

@@ -56,8 +56,7 @@ Run MeasureOnce(Display* display, char** argv, int settleMs)
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && !event.xmap.override_redirect) {
-                run.milliseconds =
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 break;
             }
         }
@@ -87,10 +86,15 @@ int main(int argc, char** argv)
     int settleMs = 500;
     int i = 1;
     for (; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) runs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--settle-ms") && i + 1 < argc) settleMs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--")) { ++i; break; }
-        else break;
+        if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--settle-ms") && i + 1 < argc)
+            settleMs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--")) {
+            ++i;
+            break;
+        } else
+            break;
     }
     if (i >= argc || runs < 1) {
         std::fprintf(stderr, "usage: startmeter [--runs N] [--settle-ms M] -- program [args...]\n");
