@@ -165,8 +165,14 @@ try {
         // Tiles, palette and legend only.
         assert.deepEqual(shown.map((p) => p.n).sort((a, b) => a - b),
                          [...Array.from({length: 47}, (_, i) => i + 1).filter((n) => n !== 38), 164]);
-        const artwork = await page.$$eval('#client .picture', (all) => all.every((p) => getComputedStyle(p).backgroundImage.startsWith('url("data:image/svg+xml')));
-        assert.ok(artwork, 'every picture has its artwork');
+        // Each picture shows a view the sprite defines; a missing one draws nothing.
+        const missing = await page.evaluate(async () => {
+            const sprite = new DOMParser().parseFromString(await (await fetch('artwork.svg')).text(), 'image/svg+xml');
+            const views = new Set([...sprite.querySelectorAll('view')].map((v) => v.id));
+            return [...document.querySelectorAll('#client .picture')].map((p) => getComputedStyle(p).backgroundImage)
+                .filter((image) => !(/artwork\.svg#([\w-]+)"\)$/.test(image) && views.has(/#([\w-]+)"\)$/.exec(image)[1])));
+        });
+        assert.deepEqual(missing, [], 'every picture has its artwork');
         await Screenshot('1-start');
     });
 

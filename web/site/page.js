@@ -399,7 +399,15 @@
     window.addEventListener('pagehide', KeepGame);
     Fit();
 
-    createQuarvelo({ports}).then((module) => {
+    // The pictures show views of one sprite, fetched ahead by the page's head;
+    // the first view waits for it so no picture appears without its artwork.
+    const artwork = new Promise((resolve) => {
+        const sprite = new Image();
+        sprite.onload = sprite.onerror = resolve;
+        sprite.src = 'artwork.svg';
+    });
+
+    Promise.all([createQuarvelo({ports}), artwork]).then(([module]) => {
         core = module;
         const c = (name, result, args) => module.cwrap(name, result, args);
         game = {
