@@ -14,7 +14,9 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "formats/saved_game_format.h"
 #include "support/temp_folder.h"
 
 namespace quarvelo::ui::testing {
@@ -60,16 +62,17 @@ inline void WhenModalOpens(const std::function<void(QWidget*)>& inside)
 // A fresh folder that stands in for the program's directory.
 using quarvelo::testing_support::TempFolder;
 
-// Writes a saved game as the game does: 36 records of four little-endian
-// 32-bit integers (cell value, seconds, minutes, mystery cell).
+// Writes a saved game through the game's own encoding: every cell's value
+// with the same clock and mystery cell in each record.
 inline void WriteSavedGame(const std::filesystem::path& path, const std::array<int, 36>& values, int seconds,
                            int minutes, int mysteryCell)
 {
-    std::ofstream out(path, std::ios::binary);
-    for (const int value : values)
-        for (const int field : {value, seconds, minutes, mysteryCell})
-            for (int shift = 0; shift < 32; shift += 8)
-                out.put(static_cast<char>((static_cast<std::uint32_t>(field) >> shift) & 0xFF));
+    SavedGameRecords records{};
+    for (int n = 1; n <= kCellCount; ++n)
+        records[n] = {values[static_cast<std::size_t>(n - 1)], seconds, minutes, mysteryCell};
+    const std::vector<std::uint8_t> bytes = EncodeSavedGame(records);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace quarvelo::ui::testing
