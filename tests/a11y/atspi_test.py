@@ -16,7 +16,6 @@ Debian's pyatspi, keys come from xdotool. Checked on the way:
     the clashing cell, an undo, the lost end;
   - Escape in the closing question leaves the program running.
 """
-import ctypes
 import os
 import re
 import shutil
@@ -33,25 +32,13 @@ if os.environ.get("QUARVELO_A11Y_SESSION") != "1":
     os.environ["QUARVELO_A11Y_SESSION"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
-PR_SET_PDEATHSIG = 1
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from harness import Failure, check, start_xvfb  # noqa: E402
+from harness import start_quietly as start  # noqa: E402
+
 WAIT = 20  # seconds for anything the program must do; a slow machine gets there too
 PLACE = re.compile(r"^Feld (\d), Reihe (\d), Spalte (\d): (.*)$")
 NEVER_SHOWN = {"Auflösung", "lösbar?", "lösbar?2", "Das Quarvelo lösen", "Status:"}
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def start(argv, **kwargs):
-    libc = ctypes.CDLL(None, use_errno=True)
-    return subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            preexec_fn=lambda: libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL), **kwargs)
 
 
 def stop(processes, folder):
@@ -76,20 +63,6 @@ def stop(processes, folder):
                     os.kill(int(entry), signal.SIGTERM)
         except (OSError, ProcessLookupError):
             continue
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                 pass_fds=(write_end,))
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        check(chunk, "Xvfb did not start")
-        number += chunk
-    os.close(read_end)
-    return xvfb, ":" + number.decode().strip()
 
 
 def wait_for(what, probe, timeout=WAIT):

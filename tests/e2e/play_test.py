@@ -15,7 +15,6 @@ screenshots and the files the game writes tell what happened:
   Klassisch  a few placements, then "Ende" with Yes to the question
              leaves "Spielstand <date> - <time>.ini" beside the program.
 """
-import ctypes
 import datetime
 import os
 import re
@@ -27,7 +26,9 @@ import sys
 import tempfile
 import time
 
-PR_SET_PDEATHSIG = 1
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from harness import Failure, check, die_with_parent, fail_after, start_xvfb  # noqa: E402
+
 CLIENT_HEIGHT = 366
 PALETTE_X = 342
 RUNE_Y = {1: 22, 2: 62, 3: 102, 4: 142, 5: 182, 6: 222}
@@ -40,15 +41,6 @@ CONFIRM = (140, 164)
 NAME_EDIT = (72 + 50, 224 + 12)
 ENTER_BUTTON = (176 + 36, 224 + 12)
 PLAYER = "Jörg E2E"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 # ---- The board's geometry ------------------------------------------------------
@@ -185,20 +177,10 @@ class Session:
         self.program = os.path.join(self.game_folder, "quarvelo")
         shutil.copy2(program, self.program)
 
-        # The server picks a free display itself and reports its number.
-        read_end, write_end = os.pipe()
-        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                "-nolisten", "tcp"], pass_fds=(write_end,))
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            check(chunk, "Xvfb did not start")
-            number += chunk
-        os.close(read_end)
+        self.xvfb, display = start_xvfb(self.start)
         home = os.path.join(self.folder, "home")
         os.mkdir(home)
-        self.env = dict(os.environ, DISPLAY=":" + number.decode().strip(), HOME=home,
+        self.env = dict(os.environ, DISPLAY=display, HOME=home,
                         XDG_RUNTIME_DIR=self.folder, XDG_CONFIG_HOME=os.path.join(home, "config"),
                         XDG_DATA_HOME=os.path.join(home, "data"), QT_QPA_PLATFORM="xcb")
         self.env.pop("QT_SCALE_FACTOR", None)
@@ -208,10 +190,8 @@ class Session:
               "setxkbmap failed")
 
     def start(self, argv, **kwargs):
-        # Children die with this script, even when it is killed outright.
-        libc = ctypes.CDLL(None, use_errno=True)
         process = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   preexec_fn=lambda: libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL), **kwargs)
+                                   preexec_fn=die_with_parent, **kwargs)
         self.processes.append(process)
         return process
 
@@ -467,12 +447,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
 
-    def stop(signum, _frame):
-        raise Failure(f"stopped by signal {signum}")
-
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
-        signal.signal(signum, stop)
-    signal.alarm(55)
+    fail_after(55)
 
     session = Session()
     try:

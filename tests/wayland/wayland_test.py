@@ -17,7 +17,6 @@ makes it log every request and event; the windows are read from that log.
             way); Escape dismisses the question and the game goes on, a
             second Ctrl+Q and N ("Nein") end the program with status 0.
 """
-import ctypes
 import os
 import re
 import shutil
@@ -27,18 +26,11 @@ import sys
 import tempfile
 import time
 
-PR_SET_PDEATHSIG = 1
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from harness import Failure, check, die_with_parent, fail_after, start_xvfb  # noqa: E402
+
 CLIENT_WIDTH, CLIENT_HEIGHT = 670, 366
 APP_ID = "io.github.quarvelo.Quarvelo"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Window:
@@ -139,12 +131,10 @@ class Session:
         self.x_env = None
 
     def start(self, argv, env, log):
-        # Children die with this script, even when it is killed outright.
-        libc = ctypes.CDLL(None, use_errno=True)
         with open(log, "wb") as out:
             process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
                                        cwd=self.folder,
-                                       preexec_fn=lambda: libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL))
+                                       preexec_fn=die_with_parent)
         self.processes.append(process)
         return process
 
@@ -156,21 +146,9 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def xvfb(self):
-        read_end, write_end = os.pipe()
-        libc = ctypes.CDLL(None, use_errno=True)
-        process = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                    "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL,
-                                   preexec_fn=lambda: libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL))
+        process, display = start_xvfb()
         self.processes.append(process)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            check(chunk, "Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.x_env = dict(os.environ, DISPLAY=":" + number.decode().strip())
+        self.x_env = dict(os.environ, DISPLAY=display)
 
     def weston(self, name, backend_args):
         env = dict(self.x_env or os.environ, XDG_RUNTIME_DIR=self.runtime)
@@ -293,12 +271,7 @@ def main():
             print(f"{tool} missing")
             return 77
 
-    def stop(signum, _frame):
-        raise Failure(f"stopped by signal {signum}")
-
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
-        signal.signal(signum, stop)
-    signal.alarm(100)
+    fail_after(100)
 
     session = Session()
     try:
