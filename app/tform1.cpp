@@ -165,46 +165,39 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreatePictures(QWidget* client)
 {
+    // Creation order is drawing order.
     const Artwork& artwork = Artwork::Instance();
-    auto add = [&](int number) {
+    for (const int number : DrawingOrder()) {
         auto* picture = new PictureControl(artwork.Pixmap(KindOfPicture(number)), client);
         picture->setObjectName(QStringLiteral("Image%1").arg(number));
         picture->hide();
         pictures_[number] = picture;
-        return picture;
-    };
-    // Creation order is drawing order: tiles, palette and legend, overlays,
-    // the marker, rune pictures, neutral pictures, the mysterious element,
-    // red marks on top. For screen readers a picture is a decoration unless
-    // it acts on its own: a cell's tile tells all that lies on it.
+    }
+    // For screen readers a picture is a decoration unless it acts on its
+    // own: a cell's tile tells all that lies on it.
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        PictureControl* tile = add(cell);
+        PictureControl* tile = pictures_[cell];
         tile->SetAccessiblePart(PictureControl::Part::Button);
         tile->setFocusPolicy(Qt::NoFocus);
         connect(tile, &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
     }
-    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
     for (int piece = 1; piece <= 7; ++piece) {
-        PictureControl* picture = add(palette[piece - 1]);
+        PictureControl* picture = pictures_[PalettePicture(piece)];
         picture->SetAccessiblePart(PictureControl::Part::Button);
         picture->setAccessibleName(ContentName(piece));
         picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(piece));
         connect(picture, &PictureControl::clicked, this, [this, piece] { Place(piece); });
     }
-    const std::pair<int, const char*> legend[] = {{45, "Aktuelle Position"},
-                                                  {164, "Unbesetzte Position"},
-                                                  {47, "Neutrales Element"},
-                                                  {46, "Geheimnisvolles Element"}};
-    for (const auto& [number, name] : legend) {
-        PictureControl* picture = add(number);
+    const char* const legendNames[] = {"Aktuelle Position", "Unbesetzte Position", "Neutrales Element",
+                                       "Geheimnisvolles Element"};
+    for (std::size_t i = 0; i < kLegendPictures.size(); ++i) {
+        PictureControl* picture = pictures_[kLegendPictures[i]];
         picture->SetAccessiblePart(PictureControl::Part::Legend);
-        picture->setAccessibleName(QString::fromUtf8(name));
+        picture->setAccessibleName(QString::fromUtf8(legendNames[i]));
     }
     for (int cell = 1; cell <= kCellCount; ++cell)
-        connect(add(OverlayOf(cell)), &PictureControl::clicked, this, [this, cell] { TileClick(cell); });
-    add(kMarker);
-    for (int number = FirstRunePicture(1); number <= kMystery; ++number) add(number);
-    for (int number = kFirstMark; number <= kLastMark; ++number) add(number);
+        connect(pictures_[OverlayOf(cell)], &PictureControl::clicked, this,
+                [this, cell] { TileClick(cell); });
 }
 
 void TForm1::CreateControls(QWidget* client)
@@ -334,14 +327,14 @@ void TForm1::CreateKeys()
 
 void TForm1::MoveByKey(Direction direction)
 {
-    const int cell = CellInDirection(game_.state.board, game_.state.CurrentCell, direction);
-    if (cell != 0) TileClick(cell);
+    Forward([this, direction] { game_.MoveByKey(direction); });
 }
 
 void TForm1::UndoByKey()
 {
-    // A hidden undo button cannot be clicked.
-    if (game_.state.Window.Button3.Visible) Undo();
+    const PlayMoment before = MomentOf(game_.state);
+    Forward([this] { game_.UndoByKey(); });
+    announcer_->Say(UndoText(before, game_.state));
 }
 
 void TForm1::Place(int piece)
@@ -580,7 +573,7 @@ void TForm1::Ende1Click()
 
 void TForm1::Bestenliste1Click()
 {
-    game_.state.Form3.EntryVisible = false;
+    game_.ShowHighScoreList();
     form3_->Mirror();
     form3_->ShowModeless();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/game_state.h"
+#include "game/keyboard.h"
 #include "game/ports.h"
 
 namespace quarvelo {
@@ -32,6 +33,10 @@ public:
     void PlaceNeutral();
     void Undo();
     void Tick();
+    // The keys for play: an arrow moves the current position as a click on
+    // the free cell that way would; undo only while its button is shown.
+    void MoveByKey(Direction direction);
+    void UndoByKey();
 
     void SelectCell(int n);
     void CollectFreeCells();
@@ -57,7 +62,8 @@ public:
     // Whether the window may close; offers to save a game in progress.
     bool MayClose();
     void LoadHighScores();
-    void EnterHighScore();  // the name from state.Form3.Edit1
+    void EnterHighScore();     // the name from state.Form3.Edit1
+    void ShowHighScoreList();  // "Bestenliste" from the menu: the list without the name entry
 
 private:
     RandomSource& random_;

@@ -89,7 +89,7 @@ void Game::GeneratePuzzle()
         // next attempt.
         const int32_t enough = s.Difficulty == 3 ? kHardBound + 1 : kSolutionCap;
         const SearchList list = BuildSearchList(s.board);
-        const CounterResult count = CountCompletions(s.board, enough);
+        const CounterResult count = CountCompletions(s.board, list, enough);
         if (count.CutShort) continue;
 
         ShowVerdict(s.Window, count.Count > 0);

@@ -104,4 +104,9 @@ void Game::EnterHighScore()
     state.Form3.EntryVisible = false;
 }
 
+void Game::ShowHighScoreList()
+{
+    state.Form3.EntryVisible = false;
+}
+
 }  // namespace quarvelo

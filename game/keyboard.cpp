@@ -3,7 +3,21 @@
 #include <cstdlib>
 #include <tuple>
 
+#include "game/game.h"
+
 namespace quarvelo {
+
+void Game::MoveByKey(Direction direction)
+{
+    const int cell = CellInDirection(state.board, state.CurrentCell, direction);
+    if (cell != 0) ClickCell(cell);
+}
+
+void Game::UndoByKey()
+{
+    // A hidden undo button cannot be clicked.
+    if (state.Window.Button3.Visible) Undo();
+}
 
 int CellInDirection(const Board& board, int from, Direction direction)
 {

@@ -18,7 +18,7 @@ void FinishCount(GameState& state, const SearchList& list, const CounterResult& 
 int32_t Game::CountSolutions()
 {
     const SearchList list = BuildSearchList(state.board);
-    const CounterResult result = CountCompletions(state.board);
+    const CounterResult result = CountCompletions(state.board, list);
     FinishCount(state, list, result);
     return result.Count;
 }

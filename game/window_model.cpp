@@ -13,14 +13,15 @@ PictureKind KindOfPicture(int number)
     if (number >= OverlayOf(1) && number <= OverlayOf(kCellCount)) return PictureKind::TileHighlight;
     if (number >= kFirstMark && number <= kLastMark) return PictureKind::RedMark;
     for (int rune = 1; rune <= 6; ++rune) {
-        const int palette = rune == 1 ? 37 : 37 + rune;
-        if (number == palette || (number >= FirstRunePicture(rune) && number <= LastRunePicture(rune)))
+        if (number == PalettePicture(rune) ||
+            (number >= FirstRunePicture(rune) && number <= LastRunePicture(rune)))
             return static_cast<PictureKind>(static_cast<int>(PictureKind::Rune1) + rune - 1);
     }
-    if (number == 44 || number == 47 || (number >= kFirstNeutral && number <= kLastNeutral))
+    if (number == PalettePicture(7) || number == kLegendPictures[2] ||
+        (number >= kFirstNeutral && number <= kLastNeutral))
         return PictureKind::Neutral;
-    if (number == 45 || number == kMarker) return PictureKind::Marker;
-    if (number == 46 || number == kMystery) return PictureKind::Mystery;
+    if (number == kLegendPictures[0] || number == kMarker) return PictureKind::Marker;
+    if (number == kLegendPictures[3] || number == kMystery) return PictureKind::Mystery;
     return PictureKind::Unoccupied;  // 164
 }
 
@@ -35,14 +36,11 @@ MainWindowModel MakeStartWindow()
         pictures[OverlayOf(n)] = Picture{LeftOf(n) - 6, TopOf(n) - 6, false};
     }
     // Palette: runes 1..6, then the neutral element a little apart.
-    const int palette[] = {37, 39, 40, 41, 42, 43};
-    for (int i = 0; i < 6; ++i) pictures[palette[i]] = Picture{342, 22 + 40 * i, true};
-    pictures[44] = Picture{342, 278, true};
-    // Legend.
-    pictures[45] = Picture{406, 22, true};
-    pictures[164] = Picture{406, 78, true};
-    pictures[47] = Picture{406, 134, true};
-    pictures[46] = Picture{406, 190, true};
+    for (int rune = 1; rune <= 6; ++rune)
+        pictures[PalettePicture(rune)] = Picture{342, 22 + 40 * (rune - 1), true};
+    pictures[PalettePicture(7)] = Picture{342, 278, true};
+    for (std::size_t i = 0; i < kLegendPictures.size(); ++i)
+        pictures[kLegendPictures[i]] = Picture{406, 22 + 56 * static_cast<int>(i), true};
 
     w.Label1 = Label{"00:00", 144, 336, 14, true, false, true, kBlack};
     w.Label10 = Label{"", 504, 434, 12, false, false, false, kBlack};
@@ -51,6 +49,23 @@ MainWindowModel MakeStartWindow()
     w.Button3 = Button{"| | | | |", false};
     w.Timer1Enabled = false;
     return w;
+}
+
+const std::array<int, kDrawnPictureCount>& DrawingOrder()
+{
+    static const std::array<int, kDrawnPictureCount> order = [] {
+        std::array<int, kDrawnPictureCount> o{};
+        std::size_t i = 0;
+        for (int cell = 1; cell <= kCellCount; ++cell) o[i++] = cell;
+        for (int piece = 1; piece <= 7; ++piece) o[i++] = PalettePicture(piece);
+        for (const int legend : kLegendPictures) o[i++] = legend;
+        for (int cell = 1; cell <= kCellCount; ++cell) o[i++] = OverlayOf(cell);
+        o[i++] = kMarker;
+        for (int number = FirstRunePicture(1); number <= kMystery; ++number) o[i++] = number;
+        for (int number = kFirstMark; number <= kLastMark; ++number) o[i++] = number;
+        return o;
+    }();
+    return order;
 }
 
 void PictureTable::Place(int picture, int cell)

@@ -72,6 +72,21 @@ constexpr int OverlayOf(int cell)
 {
     return 113 + cell;
 }
+// The palette's picture of piece 1..7: runes 1..6, then the neutral element.
+constexpr int PalettePicture(int piece)
+{
+    return piece == 1 ? 37 : 37 + piece;
+}
+// The legend from top to bottom: current position, unoccupied position,
+// neutral element, mysterious element.
+constexpr std::array<int, 4> kLegendPictures{45, 164, 47, 46};
+
+// Every picture of the main window, bottom first: tiles, palette and legend,
+// overlays, the marker, the rune pictures, the neutral pictures, the
+// mysterious element, the red marks on top. So a piece hides the marker
+// beneath it and a red mark frames the piece under it.
+constexpr int kDrawnPictureCount = 158;
+const std::array<int, kDrawnPictureCount>& DrawingOrder();
 
 // What each picture shows; both front ends draw it from their own artwork.
 enum class PictureKind {

@@ -137,7 +137,11 @@ SearchList BuildSearchList(const Board& board)
 
 CounterResult CountCompletions(const Board& board, int32_t enough)
 {
-    const SearchList list = BuildSearchList(board);
+    return CountCompletions(board, BuildSearchList(board), enough);
+}
+
+CounterResult CountCompletions(const Board& board, const SearchList& list, int32_t enough)
+{
     CounterResult result;
     // A full board is its own one completion; nothing is written or checked.
     if (list.N == 0) {

@@ -44,9 +44,11 @@ struct CounterResult {
     bool CutShort = false;
 };
 
-// Counts the completions of `board` as the solution counter does. With
-// `enough` below the cap the count stops as soon as it reaches `enough`.
-// The board is only read.
+// Counts the completions of `board` as the solution counter does, over
+// `list` as BuildSearchList made it for this board. With `enough` below the
+// cap the count stops as soon as it reaches `enough`. The board is only read.
+CounterResult CountCompletions(const Board& board, const SearchList& list, int32_t enough = kSolutionCap);
+// The same over the board's own search list.
 CounterResult CountCompletions(const Board& board, int32_t enough = kSolutionCap);
 
 struct FirstCompletion {

@@ -12,7 +12,6 @@
 
 #include "formats/file_access.h"
 #include "game/game.h"
-#include "game/keyboard.h"
 #include "game/ports.h"
 #include "game/random.h"
 #include "game/saved_game.h"
@@ -71,10 +70,14 @@ public:
         // the game's own files.
         for (char& c : name)
             if (c == '/') c = '_';
-        savedPath = name.empty() ? std::string() : std::string(kSaveDirectory) + "/" + name + ".ini";
-        if (!savedPath.empty()) std::remove(savedPath.c_str());
-        return name.empty() ? std::nullopt
-                            : std::optional<std::string>(std::string(kSaveDirectory) + "/" + name);
+        if (name.empty()) {
+            savedPath.clear();
+            return std::nullopt;
+        }
+        const std::string path = std::string(kSaveDirectory) + "/" + name;
+        savedPath = path + ".ini";
+        std::remove(savedPath.c_str());
+        return path;
     }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return openPath; }
     void ShowNewGameDialog() override { PageShowNewGameDialog(); }
@@ -211,9 +214,12 @@ EMSCRIPTEN_KEEPALIVE void qv_confirm_new_game(int radio)
 // 0 up, 1 down, 2 left, 3 right: the arrow keys.
 EMSCRIPTEN_KEEPALIVE void qv_move(int direction)
 {
-    const int cell =
-        CellInDirection(game->state.board, game->state.CurrentCell, static_cast<Direction>(direction));
-    if (cell != 0) game->ClickCell(cell);
+    game->MoveByKey(static_cast<Direction>(direction));
+}
+
+EMSCRIPTEN_KEEPALIVE void qv_undo_by_key()
+{
+    game->UndoByKey();
 }
 
 // The path of the file written, or "" when nothing was saved.
@@ -275,7 +281,26 @@ EMSCRIPTEN_KEEPALIVE void qv_read_high_scores()
 // "Bestenliste" from the menu shows the list without the entry.
 EMSCRIPTEN_KEEPALIVE void qv_show_list()
 {
-    game->state.Form3.EntryVisible = false;
+    game->ShowHighScoreList();
+}
+
+// The pictures the page creates, bottom first, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* qv_drawing_order()
+{
+    answer = "[";
+    for (const int number : DrawingOrder()) answer += (answer.size() > 1 ? "," : "") + std::to_string(number);
+    answer += "]";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_palette_picture(int piece)
+{
+    return PalettePicture(piece);
+}
+
+EMSCRIPTEN_KEEPALIVE int qv_overlay_of(int cell)
+{
+    return OverlayOf(cell);
 }
 
 // What each picture shows, in the order of PictureKind.

@@ -117,8 +117,8 @@ void BM_SearchAllocations(benchmark::State& state)
     for (auto _ : state) {
         quarvelo::Board board = boards[i++ % boards.size()];
         const long before = quarvelo::testing_support::Allocations();
-        benchmark::DoNotOptimize(quarvelo::CountCompletions(board));
         const quarvelo::SearchList list = quarvelo::BuildSearchList(board);
+        benchmark::DoNotOptimize(quarvelo::CountCompletions(board, list));
         benchmark::DoNotOptimize(quarvelo::FindFirstCompletion(board, list));
         calls += quarvelo::testing_support::Allocations() - before;
         ++searches;

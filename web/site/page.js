@@ -204,35 +204,36 @@
     }
 
     // ---- the main window -------------------------------------------------------------------
-    // Created in drawing order: tiles, palette and legend, overlays, the marker,
-    // the pieces, the mysterious element, the red marks on top. Every picture
-    // takes its click, so nothing beneath a piece reacts.
+    // Created in the game's drawing order. Every picture takes its click, so
+    // nothing beneath a piece reacts.
     function CreatePictures() {
-        const add = (n, onClick) => {
+        const actions = new Map();
+        for (let cell = 1; cell <= 36; ++cell) {
+            const click = () => game.clickCell(cell);
+            actions.set(cell, click);
+            actions.set(game.overlayOf(cell), click);
+        }
+        const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => game.palettePicture(piece));
+        palette.forEach((n, i) => actions.set(n, i < 6 ? () => game.placeRune(i + 1) : () => game.placeNeutral()));
+        const before = $('Button1');
+        for (const n of JSON.parse(game.drawingOrder())) {
             const kind = game.pictureKind(n);
             const picture = document.createElement('div');
             picture.className = `picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}`;
             picture.dataset.picture = n;
             picture.hidden = true;
+            const onClick = actions.get(n);
             picture.addEventListener('click', (event) => {
                 event.stopPropagation();
                 if (onClick) Forward(onClick);
             });
-            client.insertBefore(picture, $('Button1'));
+            client.insertBefore(picture, before);
             pictures[n] = picture;
-        };
-        for (let cell = 1; cell <= 36; ++cell) add(cell, () => game.clickCell(cell));
-        [37, 39, 40, 41, 42, 43].forEach((n, i) => add(n, () => game.placeRune(i + 1)));
-        add(44, () => game.placeNeutral());
+        }
         // The palette names its keys where the pointer rests.
-        [37, 39, 40, 41, 42, 43, 44].forEach((n, i) => {
+        palette.forEach((n, i) => {
             pictures[n].title = `${i < 6 ? 'Rune ' + (i + 1) : 'Neutrales Element'} (Taste ${i + 1})`;
         });
-        for (const n of [45, 164, 47, 46]) add(n, null);
-        for (let cell = 1; cell <= 36; ++cell) add(113 + cell, () => game.clickCell(cell));
-        add(38, null);
-        for (let n = 48; n <= 113; ++n) add(n, null);
-        for (let n = 156; n <= 163; ++n) add(n, null);
     }
 
     function NewGame() { Forward(() => game.requestNewGame()); }
@@ -380,13 +381,12 @@
         else if (ctrl && event.key.toLowerCase() === 'o') LoadGame();
         else if (ctrl && event.key.toLowerCase() === 'n') NewGame();
         else if (ctrl && event.key.toLowerCase() === 'q') Ende();
-        else if (ctrl && event.key.toLowerCase() === 'z') { if (model.button3.visible) Forward(() => game.undo()); }
+        else if (ctrl && event.key.toLowerCase() === 'z') Forward(() => game.undoByKey());
         else if (ctrl || event.altKey) handled = false;
         else if (event.key in kArrows) Forward(() => game.move(kArrows[event.key]));
         else if (/^[1-6]$/.test(event.key)) Forward(() => game.placeRune(Number(event.key)));
         else if (event.key === '7') Forward(() => game.placeNeutral());
-        // A hidden undo button cannot be clicked.
-        else if (event.key === 'Backspace') { if (model.button3.visible) Forward(() => game.undo()); }
+        else if (event.key === 'Backspace') Forward(() => game.undoByKey());
         else if (event.key === 'F2') NewGame();
         else if (event.key === 'F1') OpenWindow($('Form2'));
         else if (event.key === 'Escape') CloseMenu();
@@ -417,6 +417,7 @@
             placeRune: c('qv_place_rune', null, ['number']),
             placeNeutral: c('qv_place_neutral', null, []),
             undo: c('qv_undo', null, []),
+            undoByKey: c('qv_undo_by_key', null, []),
             tick: c('qv_tick', null, []),
             requestNewGame: c('qv_request_new_game', null, []),
             confirmNewGame: c('qv_confirm_new_game', null, ['number']),
@@ -429,16 +430,20 @@
             readHighScores: c('qv_read_high_scores', null, []),
             showList: c('qv_show_list', null, []),
             pictureKind: c('qv_picture_kind', 'number', ['number']),
+            drawingOrder: c('qv_drawing_order', 'string', []),
+            palettePicture: c('qv_palette_picture', 'number', ['number']),
+            overlayOf: c('qv_overlay_of', 'number', ['number']),
         };
         const fs = module.FS;
         for (const folder of [kProgramDirectory, '/saves', '/open']) fs.mkdir(folder);
         const stored = StorageGet(kScoreKey);
         const scores = stored === null ? null : FromBase64(stored);
-        if (stored !== null || !StorageWritable()) fs.writeFile(kScorePath, scores || new Uint8Array(0));
+        const writable = StorageWritable();
+        if (stored !== null || !writable) fs.writeFile(kScorePath, scores || new Uint8Array(0));
         // A list that cannot be kept is reported like a file without write
         // access, one that cannot be decoded like a file that cannot be read.
         if (stored !== null && scores === null) fs.chmod(kScorePath, 0o000);
-        else if (!StorageWritable()) fs.chmod(kScorePath, 0o444);
+        else if (!writable) fs.chmod(kScorePath, 0o444);
         game.start(Date.now());
         CreatePictures();
         Forward(() => {});
