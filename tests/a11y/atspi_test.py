@@ -127,15 +127,22 @@ class Screen:
 
     def cells(self, nodes=None):
         """{(row, column): (box, content)} from the showing cells' names;
-        `nodes`, when given, receives their accessible objects."""
-        cells = {}
-        for node, name, role, states in self.objects():
-            match = PLACE.match(name or "")
-            if match and role == self.pyatspi.ROLE_PUSH_BUTTON:
-                box, row, column, content = match.groups()
-                cells[(int(row), int(column))] = (int(box), content)
-                if nodes is not None:
-                    nodes[(int(row), int(column))] = node
+        `nodes`, when given, receives their accessible objects. Read again
+        until all 36 answer: a cell skipped while busy would hide its rune."""
+        def read():
+            cells = {}
+            found = {}
+            for node, name, role, states in self.objects():
+                match = PLACE.match(name or "")
+                if match and role == self.pyatspi.ROLE_PUSH_BUTTON:
+                    box, row, column, content = match.groups()
+                    cells[(int(row), int(column))] = (int(box), content)
+                    found[(int(row), int(column))] = node
+            return (cells, found) if len(cells) == 36 else None
+
+        cells, found = wait_for("all 36 cells", read)
+        if nodes is not None:
+            nodes.update(found)
         return cells
 
     def window(self, title):
@@ -227,7 +234,10 @@ def main(program):
                 raise Failure(f"{failure}; focused: {screen.focused()!r}; notification: {screen.notification()!r}")
 
         def spoken(what, test):
-            return wait_for(what, lambda: (lambda n: n if n and test(n) else None)(screen.notification()))
+            try:
+                return wait_for(what, lambda: (lambda n: n if n and test(n) else None)(screen.notification()))
+            except Failure as failure:
+                raise Failure(f"{failure}; notification: {screen.notification()!r}")
 
         # -- Nothing hidden is reachable.
         names = {name for _, name, _, _ in screen.objects(showing_only=False)}
@@ -299,8 +309,12 @@ def main(program):
         spoken("the undo told", lambda n: n == "Schritt zurück, noch 2")
 
         # -- A rune that fits.
+        # The mysterious element hides a rune, so no rune is known to fit beside it.
         def fitting(cells, place):
-            return [r for r in range(1, 7) if all(rune_of(c) != r for _, c in peers(cells, place))]
+            near = [c for _, c in peers(cells, place)]
+            if any(c.startswith("Geheimnisvolles Element") for c in near):
+                return []
+            return [r for r in range(1, 7) if all(rune_of(c) != r for c in near)]
 
         current = go_to(lambda cells, place: fitting(cells, place), "where a rune fits")
         rune = fitting(screen.cells(), current)[0]

@@ -73,7 +73,9 @@ grep -q "screenshots/$version/screenshot-main.png<" "$metainfo" || fail "screens
 # -- The installed program starts and maps its window. Its folder here is
 # writable, so only the menu entry beside it tells it that it is installed:
 # "Score.dat" must go to the user's data folder, never beside the program.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+# -noreset: a probing xdotool that leaves as the last client must not reset
+# the server under the program that is connecting.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
 pids+=($!)
 read -r -t 10 number <&3 || fail "Xvfb did not start"
 export DISPLAY=:$number HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config

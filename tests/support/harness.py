@@ -31,10 +31,15 @@ def start_quietly(argv, **kwargs):
 
 def start_xvfb(start=start_quietly):
     """Starts Xvfb through `start`; the server picks a free display itself and
-    reports it. Returns the process and the display (":N")."""
+    reports it. Returns the process and the display (":N").
+
+    Without -noreset the server resets whenever its last client leaves: a
+    helper that sets a root-window property and disconnects (the
+    accessibility bus launcher, a probing xdotool) would take the property
+    with it and refuse the program that connects in that moment."""
     read_end, write_end = os.pipe()
-    xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                 pass_fds=(write_end,))
+    xvfb = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                  "-noreset"], pass_fds=(write_end,))
     os.close(write_end)
     number = b""
     while not number.endswith(b"\n"):
