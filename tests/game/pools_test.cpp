@@ -2,6 +2,10 @@
 // which only a damaged saved game can make.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -26,6 +30,35 @@ TEST(ClearMarks, HidesOverlaysOnlyWhenSomeWereCounted)
         EXPECT_EQ(t.Image(OverlayOf(7)).Visible, counted == 114);
         EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
     }
+}
+
+// Each picture once, in layers: whatever can share a cell lies above what
+// it must cover.
+TEST(DrawingOrder, LayersEveryPictureOnceFromTilesToRedMarks)
+{
+    std::array<int, kPictureCount + 1> layer{};
+    int position = 0;
+    for (const int number : DrawingOrder()) {
+        ASSERT_GE(number, 1);
+        ASSERT_LE(number, kPictureCount);
+        EXPECT_EQ(layer[static_cast<std::size_t>(number)], 0) << "picture " << number << " twice";
+        layer[static_cast<std::size_t>(number)] = ++position;
+    }
+    const auto at = [&](int number) { return layer[static_cast<std::size_t>(number)]; };
+    for (int number = 150; number <= 155; ++number) EXPECT_EQ(at(number), 0) << "unused picture " << number;
+    EXPECT_EQ(position, kPictureCount - 6);
+    // Bottom to top; each group's pictures lie above every picture of the group before.
+    const std::vector<std::pair<int, int>> groups = {{1, kCellCount},
+                                                     {OverlayOf(1), OverlayOf(kCellCount)},
+                                                     {kMarker, kMarker},
+                                                     {FirstRunePicture(1), LastRunePicture(6)},
+                                                     {kFirstNeutral, kLastNeutral},
+                                                     {kMystery, kMystery},
+                                                     {kFirstMark, kLastMark}};
+    for (std::size_t g = 1; g < groups.size(); ++g)
+        for (int below = groups[g - 1].first; below <= groups[g - 1].second; ++below)
+            for (int above = groups[g].first; above <= groups[g].second; ++above)
+                EXPECT_LT(at(below), at(above)) << below << " must lie below " << above;
 }
 
 // Puts the previous placement's highlights on screen: rune 3 into cell 1
