@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Einfach    | Lösungen &gt; 10&apos;000</source>
-        <translation>Easy        | Solutions &gt; 10,000</translation>
+        <translation>Easy     | Solutions &gt; 10,000</translation>
     </message>
     <message>
         <source>Einfach, mehr als 10.000 Lösungen</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Schwer    | Lösungen &lt; 500</source>
-        <translation>Hard       | Solutions &lt; 500</translation>
+        <translation>Hard      | Solutions &lt; 500</translation>
     </message>
     <message>
         <source>Schwer, weniger als 500 Lösungen</source>
