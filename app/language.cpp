@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <memory>
 
 namespace quarvelo::ui {
 
@@ -61,28 +60,33 @@ QStringList CatalogLanguages()
 
 void UseLanguage(const QString& language)
 {
-    static std::unique_ptr<QTranslator> own;
-    static std::unique_ptr<QTranslator> qt;
-    for (std::unique_ptr<QTranslator>* translator : {&own, &qt}) {
-        if (*translator) QCoreApplication::removeTranslator(translator->get());
-        translator->reset();
+    QCoreApplication* app = QCoreApplication::instance();
+    const QString ownName = QStringLiteral("QuarveloCatalog");
+    // The catalogs of an earlier language go; the application owns them.
+    for (QTranslator* earlier : app->findChildren<QTranslator*>(ownName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
     }
     const QLocale locale(language);
     QLocale::setDefault(
         language == QLatin1String(kSourceLanguage) ? QLocale(QLocale::German, QLocale::Germany) : locale);
 
-    own = std::make_unique<QTranslator>();
-    if (own->load(QStringLiteral("quarvelo_") + language, QString::fromLatin1(kCatalogFolder)))
-        QCoreApplication::installTranslator(own.get());
-    else
-        own.reset();
+    const auto install = [app, &ownName](const std::function<bool(QTranslator&)>& load) {
+        auto* translator = new QTranslator(app);
+        translator->setObjectName(ownName);
+        if (load(*translator))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    install([&language](QTranslator& t) {
+        return t.load(QStringLiteral("quarvelo_") + language, QString::fromLatin1(kCatalogFolder));
+    });
     // Yes/No and the file dialogs, where Qt's translations are installed.
-    qt = std::make_unique<QTranslator>();
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt.get());
-    else
-        qt.reset();
+    install([&locale](QTranslator& t) {
+        return t.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    });
 }
 
 }  // namespace quarvelo::ui
