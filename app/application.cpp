@@ -2,14 +2,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cmath>
 
 #include "app/accessibility.h"
 #include "app/artwork.h"
 #include "app/desktop_entry.h"
+#include "app/language.h"
 
 namespace quarvelo::ui {
 
@@ -44,7 +42,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
     return label;
 }
 
-void SetUpApplication(QApplication& app)
+void SetUpApplication(QApplication& /*app*/)
 {
     // Lower case like the program file: the user's data folder is named
     // after it (~/.local/share/quarvelo), and an X11 desktop links the
@@ -53,15 +51,8 @@ void SetUpApplication(QApplication& app)
     QApplication::setApplicationName(QStringLiteral("quarvelo"));
     QGuiApplication::setDesktopFileName(kDesktopEntryId);
     QApplication::setFont(PixelFont(11));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-
-    // Ja/Nein and the file dialogs in German, where the translations are installed.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
+    UseLanguage(
+        PreferredLanguage([](const char* name) { return qEnvironmentVariable(name); }, CatalogLanguages()));
 
     QApplication::setWindowIcon(QIcon(Artwork::Instance().Pixmap(PictureKind::Neutral)));
     InstallAccessibility();

@@ -21,7 +21,7 @@ int PointsToPixels(int points);
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                  const QFont& font);
 
-// Application names, font, German texts of Qt's own dialogs, window icon.
+// Application names, font, the user's language (the program's texts and Qt's own), window icon.
 void SetUpApplication(QApplication& app);
 
 }  // namespace quarvelo::ui

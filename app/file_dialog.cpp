@@ -1,5 +1,6 @@
 #include "app/file_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -18,9 +19,9 @@ constexpr int kNameColumn = 0;
 constexpr int kSizeColumn = 1;
 constexpr int kDateColumn = 3;
 
-// Qt's file model writes sizes and dates in the system's locale, which is
-// English on many machines; the rest of the dialog is German.
-class GermanFileDetails : public QIdentityProxyModel {
+// Qt's file model writes sizes and dates in the system's locale, which
+// need not be the language the rest of the dialog speaks.
+class LocalFileDetails : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -31,7 +32,10 @@ public:
         const QModelIndex source = mapToSource(index);
         if (index.column() == kDateColumn) {
             const QDateTime modified = files->lastModified(source);
-            if (modified.isValid()) return QLocale().toString(modified, QStringLiteral("dd.MM.yyyy HH:mm"));
+            if (modified.isValid())
+                return QLocale().toString(
+                    modified, QCoreApplication::translate("Quarvelo", "dd.MM.yyyy HH:mm",
+                                                          "date and time of the file dialog's date column"));
         } else if (index.column() == kSizeColumn && !files->isDir(source)) {
             return QLocale().formattedDataSize(files->size(source));
         }
@@ -43,7 +47,7 @@ public:
 // and dates; the name column takes what the others leave.
 void FitOwnDialog(QFileDialog& dialog, QTreeView& details)
 {
-    dialog.setProxyModel(new GermanFileDetails(&dialog));
+    dialog.setProxyModel(new LocalFileDetails(&dialog));
     dialog.setViewMode(QFileDialog::Detail);
     QHeaderView* header = details.header();
     header->setStretchLastSection(false);
@@ -60,8 +64,9 @@ void FitOwnDialog(QFileDialog& dialog, QTreeView& details)
 std::optional<std::string> AskFileName(QWidget* parent, QFileDialog::AcceptMode mode,
                                        const std::string& filter, const std::string& proposed)
 {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QStringLiteral("Speichern unter")
-                                                               : QStringLiteral("Öffnen"));
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave
+                                   ? QCoreApplication::translate("Quarvelo", "Speichern unter")
+                                   : QCoreApplication::translate("Quarvelo", "Öffnen"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(mode);

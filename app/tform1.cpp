@@ -121,7 +121,7 @@ TForm1::TForm1(const TForm1Ports& ports)
       game_(ports.random ? *ports.random : *ownRandom_, ports.dialogs ? *ports.dialogs : *this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Quarvelo"));
+    setWindowTitle(QCoreApplication::translate("Quarvelo", "Quarvelo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont(11));
@@ -185,15 +185,17 @@ void TForm1::CreatePictures(QWidget* client)
         PictureControl* picture = pictures_[PalettePicture(piece)];
         picture->SetAccessiblePart(PictureControl::Part::Button);
         picture->setAccessibleName(ContentName(piece));
-        picture->setAccessibleDescription(QStringLiteral("Taste %1").arg(piece));
+        picture->setAccessibleDescription(QCoreApplication::translate("Quarvelo", "Taste %1").arg(piece));
         connect(picture, &PictureControl::clicked, this, [this, piece] { Place(piece); });
     }
-    const char* const legendNames[] = {"Aktuelle Position", "Unbesetzte Position", "Neutrales Element",
-                                       "Geheimnisvolles Element"};
+    const char* const legendNames[] = {QT_TRANSLATE_NOOP("Quarvelo", "Aktuelle Position"),
+                                       QT_TRANSLATE_NOOP("Quarvelo", "Unbesetzte Position"),
+                                       QT_TRANSLATE_NOOP("Quarvelo", "Neutrales Element"),
+                                       QT_TRANSLATE_NOOP("Quarvelo", "Geheimnisvolles Element")};
     for (std::size_t i = 0; i < kLegendPictures.size(); ++i) {
         PictureControl* picture = pictures_[kLegendPictures[i]];
         picture->SetAccessiblePart(PictureControl::Part::Legend);
-        picture->setAccessibleName(QString::fromUtf8(legendNames[i]));
+        picture->setAccessibleName(QCoreApplication::translate("Quarvelo", legendNames[i]));
     }
     for (int cell = 1; cell <= kCellCount; ++cell)
         connect(pictures_[OverlayOf(cell)], &PictureControl::clicked, this,
@@ -203,22 +205,29 @@ void TForm1::CreatePictures(QWidget* client)
 void TForm1::CreateControls(QWidget* client)
 {
     const QFont legend = PixelFont(PointsToPixels(10));
-    AddLabel(client, "Label2", QStringLiteral("Aktuelle Position"), 456, 32, legend);
-    AddLabel(client, "Label3", QStringLiteral("Unbesetzte Position"), 456, 88, legend);
-    AddLabel(client, "Label4", QStringLiteral("Neutrales Element (erscheint, wenn"), 456, 136, legend);
-    AddLabel(client, "Label5", QStringLiteral("das gesetzte Element ungültig war)"), 455, 152, legend);
-    AddLabel(client, "Label6", QStringLiteral("Geheimnisvolles Element (Diesem "), 456, 184, legend);
-    AddLabel(client, "Label7", QStringLiteral("Element sieht man nicht an welcher "), 456, 200, legend);
-    AddLabel(client, "Label8", QStringLiteral("Gruppe es zuzuordnen ist)"), 456, 216, legend);
+    AddLabel(client, "Label2", QCoreApplication::translate("Quarvelo", "Aktuelle Position"), 456, 32, legend);
+    AddLabel(client, "Label3", QCoreApplication::translate("Quarvelo", "Unbesetzte Position"), 456, 88,
+             legend);
+    AddLabel(client, "Label4", QCoreApplication::translate("Quarvelo", "Neutrales Element (erscheint, wenn"),
+             456, 136, legend);
+    AddLabel(client, "Label5", QCoreApplication::translate("Quarvelo", "das gesetzte Element ungültig war)"),
+             455, 152, legend);
+    AddLabel(client, "Label6", QCoreApplication::translate("Quarvelo", "Geheimnisvolles Element (Diesem "),
+             456, 184, legend);
+    AddLabel(client, "Label7", QCoreApplication::translate("Quarvelo", "Element sieht man nicht an welcher "),
+             456, 200, legend);
+    AddLabel(client, "Label8", QCoreApplication::translate("Quarvelo", "Gruppe es zuzuordnen ist)"), 456, 216,
+             legend);
 
-    button1_ = AddButton(client, "Button1", QStringLiteral("Das Quarvelo starten"), {408, 256, 233, 41});
+    button1_ = AddButton(client, "Button1", QCoreApplication::translate("Quarvelo", "Das Quarvelo starten"),
+                         {408, 256, 233, 41});
     button1_->setFont(PixelFont(PointsToPixels(12), true));
-    button1_->setToolTip(QStringLiteral("Startet ein neues Spiel"));
+    button1_->setToolTip(QCoreApplication::translate("Quarvelo", "Startet ein neues Spiel"));
     connect(button1_, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     button3_ = AddButton(client, "Button3", QString(), {8, 336, 73, 25});
-    button3_->setToolTip(QStringLiteral("'Schritt zurück'"));
-    button3_->setAccessibleName(QStringLiteral("Schritt zurück"));
+    button3_->setToolTip(QCoreApplication::translate("Quarvelo", "'Schritt zurück'"));
+    button3_->setAccessibleName(QCoreApplication::translate("Quarvelo", "Schritt zurück"));
     connect(button3_, &QPushButton::clicked, this, [this] { Undo(); });
 
     label1_ = AddLabel(client, "Label1", QString(), 0, 0, font());
@@ -266,7 +275,7 @@ void TForm1::CreateMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* start = bar->addMenu(QStringLiteral("&Start"));
+    QMenu* start = bar->addMenu(QCoreApplication::translate("Quarvelo", "&Start"));
     start->setObjectName(QStringLiteral("STart1"));
     start->menuAction()->setObjectName(QStringLiteral("STart1"));
 
@@ -280,16 +289,20 @@ void TForm1::CreateMenu()
         return action;
     };
     // "Neues Spiel" clicks the start button, so both behave alike.
-    item(start, "NeuesSpiel1", QStringLiteral("&Neues Spiel"), {Qt::CTRL | Qt::Key_N, Qt::Key_F2},
-         [this] { button1_->click(); });
-    item(start, "Spielspeichern1", QStringLiteral("Spiel &speichern"), {Qt::CTRL | Qt::Key_S},
-         [this] { Spielspeichern1Click(); });
-    item(start, "Spielladen1", QStringLiteral("Spiel &laden"), {Qt::CTRL | Qt::Key_O}, [this] { Load(); });
-    item(start, "Ende1", QStringLiteral("&Ende"), {Qt::CTRL | Qt::Key_Q}, [this] { Ende1Click(); });
+    item(start, "NeuesSpiel1", QCoreApplication::translate("Quarvelo", "&Neues Spiel"),
+         {Qt::CTRL | Qt::Key_N, Qt::Key_F2}, [this] { button1_->click(); });
+    item(start, "Spielspeichern1", QCoreApplication::translate("Quarvelo", "Spiel &speichern"),
+         {Qt::CTRL | Qt::Key_S}, [this] { Spielspeichern1Click(); });
+    item(start, "Spielladen1", QCoreApplication::translate("Quarvelo", "Spiel &laden"),
+         {Qt::CTRL | Qt::Key_O}, [this] { Load(); });
+    item(start, "Ende1", QCoreApplication::translate("Quarvelo", "&Ende"), {Qt::CTRL | Qt::Key_Q},
+         [this] { Ende1Click(); });
     // These three act when clicked on the menu bar itself.
-    item(bar, "Bestenliste1", QStringLiteral("&Bestenliste"), {}, [this] { Bestenliste1Click(); });
-    item(bar, "Hilfe1", QStringLiteral("&Regeln"), {Qt::Key_F1}, [this] { Hilfe1Click(); });
-    item(bar, "Info1", QStringLiteral("&Info"), {}, [this] { Info1Click(); });
+    item(bar, "Bestenliste1", QCoreApplication::translate("Quarvelo", "&Bestenliste"), {},
+         [this] { Bestenliste1Click(); });
+    item(bar, "Hilfe1", QCoreApplication::translate("Quarvelo", "&Regeln"), {Qt::Key_F1},
+         [this] { Hilfe1Click(); });
+    item(bar, "Info1", QCoreApplication::translate("Quarvelo", "&Info"), {}, [this] { Info1Click(); });
 }
 
 // Keys for play: each goes the way of the click it stands for, so every
@@ -303,7 +316,8 @@ void TForm1::CreateKeys()
     const int palette[] = {37, 39, 40, 41, 42, 43, 44};
     for (int piece = 1; piece <= 7; ++piece)
         Picture(palette[piece - 1])
-            ->setToolTip(QStringLiteral("%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+            ->setToolTip(
+                QCoreApplication::translate("Quarvelo", "%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
 
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
@@ -365,7 +379,7 @@ void TForm1::Load()
     if (fileChosen_ && !messageShown_) {
         readFocusAgain_ = true;
         Mirror();
-        announcer_->Say(QStringLiteral("Spiel geladen"));
+        announcer_->Say(QCoreApplication::translate("Quarvelo", "Spiel geladen"));
     }
 }
 
@@ -424,7 +438,8 @@ void TForm1::Mirror()
     const QString undoCaption = QString::fromStdString(model.Button3.Caption);
     if (button3_->text() != undoCaption) button3_->setText(undoCaption);
     button3_->setVisible(model.Button3.Visible);
-    button3_->setAccessibleDescription(QStringLiteral("%1 verbleibend").arg(game_.state.UndoRemaining));
+    button3_->setAccessibleDescription(
+        QCoreApplication::translate("Quarvelo", "%1 verbleibend").arg(game_.state.UndoRemaining));
     UpdateAccessibleNames();
     FollowCurrentPosition();
 

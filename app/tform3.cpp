@@ -1,5 +1,6 @@
 #include "app/tform3.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,29 +36,32 @@ QLabel* AddPanel(QWidget* parent, const char* name, const QString& caption, QRec
 }  // namespace
 
 TForm3::TForm3(Game& game, QWidget* mainWindow)
-    : ToolWindow(QStringLiteral("Bestenliste"), {283, 263}, mainWindow), game_(game)
+    : ToolWindow(QCoreApplication::translate("Quarvelo", "Bestenliste"), {283, 263}, mainWindow), game_(game)
 {
     setObjectName(QStringLiteral("Form3"));
-    AddLabel(this, "Label1", QStringLiteral("Die Top 5 des Quarvelos"), 24, 8,
+    AddLabel(this, "Label1", QCoreApplication::translate("Quarvelo", "Die Top 5 des Quarvelos"), 24, 8,
              PixelFont(PointsToPixels(12), true));
-    AddPanel(this, "Panel7", QStringLiteral("Nr / Zeit"), {32, 40, 49, 25}, true, Qt::AlignHCenter);
-    AddPanel(this, "Panel8", QStringLiteral("Name"), {80, 40, 169, 25}, true, Qt::AlignHCenter);
+    AddPanel(this, "Panel7", QCoreApplication::translate("Quarvelo", "Nr / Zeit"), {32, 40, 49, 25}, true,
+             Qt::AlignHCenter);
+    AddPanel(this, "Panel8", QCoreApplication::translate("Quarvelo", "Name"), {80, 40, 169, 25}, true,
+             Qt::AlignHCenter);
     for (int k = 0; k < 5; ++k) {
         const QByteArray name = "Panel" + QByteArray::number(k + 2);
         lines_[static_cast<std::size_t>(k)] =
             AddPanel(this, name.constData(), QStringLiteral(" %1.").arg(k + 1), {32, 64 + 32 * k, 217, 33},
                      k % 2 == 1, Qt::AlignLeft);
     }
-    panel1_ = AddPanel(this, "Panel1", QStringLiteral("Name"), {32, 224, 41, 25}, false, Qt::AlignHCenter);
+    panel1_ = AddPanel(this, "Panel1", QCoreApplication::translate("Quarvelo", "Name"), {32, 224, 41, 25},
+                       false, Qt::AlignHCenter);
     panel1_->setIndent(0);
 
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setFont(PixelFont(PointsToPixels(10)));
     edit1_->setGeometry(72, 224, 105, 24);
-    edit1_->setAccessibleName(QStringLiteral("Name"));
+    edit1_->setAccessibleName(QCoreApplication::translate("Quarvelo", "Name"));
 
-    button1_ = new QPushButton(QStringLiteral("eintragen"), this);
+    button1_ = new QPushButton(QCoreApplication::translate("Quarvelo", "eintragen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(176, 224, 73, 25);
     connect(button1_, &QPushButton::clicked, this, &TForm3::Button1Click);

@@ -1,5 +1,6 @@
 #include "app/tform4.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,10 +12,13 @@
 namespace quarvelo::ui {
 
 TForm4::TForm4(Game& game, QWidget* mainWindow)
-    : ToolWindow(QStringLiteral("Neues Spiel"), {275, 191}, mainWindow, Qt::WindowStaysOnTopHint), game_(game)
+    : ToolWindow(QCoreApplication::translate("Quarvelo", "Neues Spiel"), {275, 191}, mainWindow,
+                 Qt::WindowStaysOnTopHint),
+      game_(game)
 {
     setObjectName(QStringLiteral("Form4"));
-    AddLabel(this, "Label1", QStringLiteral("Wählen sie den Schwierigkeitsgrad aus!"), 21, 24,
+    AddLabel(this, "Label1",
+             QCoreApplication::translate("Quarvelo", "Wählen sie den Schwierigkeitsgrad aus!"), 21, 24,
              PixelFont(PointsToPixels(10)));
 
     // An empty frame around the radio buttons; they are the dialog's own
@@ -25,7 +29,7 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
     group->setObjectName(QStringLiteral("RadioGroup1"));
     group->setFrameStyle(QFrame::Box | QFrame::Sunken);
     group->setGeometry(40, 56, 201, 89);
-    group->setAccessibleName(QStringLiteral("Schwierigkeitsgrad"));
+    group->setAccessibleName(QCoreApplication::translate("Quarvelo", "Schwierigkeitsgrad"));
 
     struct Radio {
         const char* name;
@@ -35,19 +39,22 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
     };
     const Radio radios[] = {
         {"RadioButton1",
-         "Einfach    | Lösungen > 10'000",
+         QT_TRANSLATE_NOOP("Quarvelo", "Einfach    | Lösungen > 10'000"),
          {56, 72, 169, 17},
-         "Einfach, mehr als 10.000 Lösungen"},
-        {"RadioButton2", "Klassisch | Keine Vorgabe", {56, 96, 145, 17}, "Klassisch, keine Vorgabe"},
+         QT_TRANSLATE_NOOP("Quarvelo", "Einfach, mehr als 10.000 Lösungen")},
+        {"RadioButton2",
+         QT_TRANSLATE_NOOP("Quarvelo", "Klassisch | Keine Vorgabe"),
+         {56, 96, 145, 17},
+         QT_TRANSLATE_NOOP("Quarvelo", "Klassisch, keine Vorgabe")},
         {"RadioButton3",
-         "Schwer    | Lösungen < 500",
+         QT_TRANSLATE_NOOP("Quarvelo", "Schwer    | Lösungen < 500"),
          {56, 120, 153, 17},
-         "Schwer, weniger als 500 Lösungen"},
+         QT_TRANSLATE_NOOP("Quarvelo", "Schwer, weniger als 500 Lösungen")},
     };
     for (std::size_t i = 0; i < radios_.size(); ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(radios[i].caption), this);
+        auto* radio = new QRadioButton(QCoreApplication::translate("Quarvelo", radios[i].caption), this);
         radio->setObjectName(QString::fromLatin1(radios[i].name));
-        radio->setAccessibleName(QString::fromUtf8(radios[i].spoken));
+        radio->setAccessibleName(QCoreApplication::translate("Quarvelo", radios[i].spoken));
         // The narrow stand-in font runs a few pixels wider than these
         // places allow; the captions must not be cut.
         const QRect place = radios[i].geometry;
@@ -56,7 +63,7 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
         radios_[i] = radio;
     }
 
-    button1_ = new QPushButton(QStringLiteral("Bestätigen"), this);
+    button1_ = new QPushButton(QCoreApplication::translate("Quarvelo", "Bestätigen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
     button1_->setGeometry(80, 152, 121, 25);
     button1_->setDefault(true);

@@ -1,10 +1,13 @@
 #include "app/tform5.h"
 
+#include <QCoreApplication>
+
 #include "app/application.h"
 
 namespace quarvelo::ui {
 
-TForm5::TForm5(QWidget* mainWindow) : ToolWindow(QStringLiteral("Info"), {282, 173}, mainWindow)
+TForm5::TForm5(QWidget* mainWindow)
+    : ToolWindow(QCoreApplication::translate("Quarvelo", "Info"), {282, 173}, mainWindow)
 {
     setObjectName(QStringLiteral("Form5"));
     struct Row {
@@ -15,17 +18,25 @@ TForm5::TForm5(QWidget* mainWindow) : ToolWindow(QStringLiteral("Info"), {282, 1
         const char* value;
     };
     const Row rows[] = {
-        {24, "Label1", "Programmierer:", "Label2", "Quarvelo-Team"},
-        {48, "Label3", "Erstellungsgrund:", "Label4", "Freude am Knobeln"},
-        {72, "Label7", "Schule:", "Label8", "—"},
-        {96, "Label5", "Klassenstufe:", "Label6", "—"},
-        {120, "Label9", "Fertigstellung:", "Label10", "2026"},
-        {144, "Label12", "Spielidee:", "Label11", "Klassisches Runen-Rätsel"},
+        {24, "Label1", QT_TRANSLATE_NOOP("Quarvelo", "Programmierer:"), "Label2",
+         QT_TRANSLATE_NOOP("Quarvelo", "Quarvelo-Team")},
+        {48, "Label3", QT_TRANSLATE_NOOP("Quarvelo", "Erstellungsgrund:"), "Label4",
+         QT_TRANSLATE_NOOP("Quarvelo", "Freude am Knobeln")},
+        {72, "Label7", QT_TRANSLATE_NOOP("Quarvelo", "Schule:"), "Label8",
+         QT_TRANSLATE_NOOP("Quarvelo", "—")},
+        {96, "Label5", QT_TRANSLATE_NOOP("Quarvelo", "Klassenstufe:"), "Label6",
+         QT_TRANSLATE_NOOP("Quarvelo", "—")},
+        {120, "Label9", QT_TRANSLATE_NOOP("Quarvelo", "Fertigstellung:"), "Label10",
+         QT_TRANSLATE_NOOP("Quarvelo", "2026")},
+        {144, "Label12", QT_TRANSLATE_NOOP("Quarvelo", "Spielidee:"), "Label11",
+         QT_TRANSLATE_NOOP("Quarvelo", "Klassisches Runen-Rätsel")},
     };
     const QFont font = PixelFont(11);
     for (const Row& row : rows) {
-        AddLabel(this, row.captionLabel, QString::fromUtf8(row.caption), 32, row.top, font);
-        AddLabel(this, row.valueLabel, QString::fromUtf8(row.value), 120, row.top, font);
+        AddLabel(this, row.captionLabel, QCoreApplication::translate("Quarvelo", row.caption), 32, row.top,
+                 font);
+        AddLabel(this, row.valueLabel, QCoreApplication::translate("Quarvelo", row.value), 120, row.top,
+                 font);
     }
     ReadWhenOpened();
 }

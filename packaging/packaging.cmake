@@ -13,7 +13,7 @@ install(FILES ${QUARVELO_PACKAGING_OUT}/${QUARVELO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Compressed without name and time stamp, so the same sources give the same bytes.
-foreach(pair IN ITEMS "quarvelo.6|quarvelo.6.gz" "changelog|changelog.gz")
+foreach(pair IN ITEMS "quarvelo.6|quarvelo.6.gz" "quarvelo.de.6|quarvelo.de.6.gz" "changelog|changelog.gz")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 packed)
@@ -22,6 +22,8 @@ foreach(pair IN ITEMS "quarvelo.6|quarvelo.6.gz" "changelog|changelog.gz")
                   OUTPUT_FILE ${QUARVELO_PACKAGING_OUT}/${packed} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES ${QUARVELO_PACKAGING_OUT}/quarvelo.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${QUARVELO_PACKAGING_OUT}/quarvelo.de.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6
+        RENAME quarvelo.6.gz)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${QUARVELO_PACKAGING_OUT}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quarvelo)
 
@@ -41,8 +43,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no library link shows: the SVG image plugin, the fonts the layout was
-# measured with, and the platform plugin for Wayland sessions. The German
-# texts of Qt's own dialogs are welcome but not needed.
+# measured with, and the platform plugin for Wayland sessions. Qt's own
+# dialogs in the game's language are welcome but not needed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games_folder.cmake)

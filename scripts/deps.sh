@@ -18,7 +18,8 @@ install_missing() {
 
 # qt6-wayland: the game runs as a native client in a Wayland session.
 BUILD_PACKAGES=(cmake g++ make ccache pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-                libgl-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n qt6-wayland)
+                libgl-dev fonts-dejavu-core fonts-liberation2 qt6-translations-l10n qt6-wayland
+                qt6-l10n-tools qt6-tools-dev)
 # What cpack needs for the Debian package (dpkg-shlibdeps), and what checks it.
 PACKAGE_PACKAGES=(dpkg-dev file)
 PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils weston)

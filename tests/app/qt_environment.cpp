@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/application.h"
+#include "app/language.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ public:
         qputenv("XDG_CONFIG_HOME", settings_->path().toLocal8Bit());
         app_ = new QApplication(argc_, argv_);
         quarvelo::ui::SetUpApplication(*app_);
+        // The tests expect German, whatever the language of the machine.
+        quarvelo::ui::UseLanguage(QString::fromLatin1(quarvelo::ui::kSourceLanguage));
     }
     void TearDown() override
     {

@@ -44,6 +44,7 @@ expected="./usr/games/quarvelo
 ./usr/share/doc/quarvelo/changelog.gz
 ./usr/share/doc/quarvelo/copyright
 ./usr/share/icons/hicolor/scalable/apps/quarvelo.svg
+./usr/share/man/de/man6/quarvelo.6.gz
 ./usr/share/man/man6/quarvelo.6.gz
 ./usr/share/metainfo/io.github.quarvelo.Quarvelo.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)

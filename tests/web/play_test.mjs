@@ -54,8 +54,12 @@ let step = '';
 const prompts = [];  // answers for the save name, with the proposals seen
 const proposals = [];
 
-async function Open(url = server.url) {
+// `languages`: what the browser says it prefers.
+async function Open(url = server.url, languages = ['de-DE', 'de']) {
     page = await browser.newPage();
+    await page.evaluateOnNewDocument((preferred) => {
+        Object.defineProperty(navigator, 'languages', {get: () => preferred});
+    }, languages);
     await page.setViewport({width: 1000, height: 580, hasTouch: true});
     page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
     page.on('dialog', async (dialog) => {
@@ -384,6 +388,39 @@ try {
     });
 
     await page.close();
+
+    const Menus = () => page.$$eval('#menubar > *', (all) => all.map((e) => (e.firstElementChild || e).textContent));
+    await Run('the page in English from the address and from the browser\'s languages', async () => {
+        for (const [query, languages] of [['?lang=en', ['de-DE']], ['', ['fr-FR', 'en-GB', 'de']]]) {
+            await Open(server.url + query, languages);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+            assert.deepEqual(await Menus(), ['Game', 'Best Times', 'Rules', 'Info']);
+            assert.equal(await Text('#NeuesSpiel1'), 'New GameF2');
+            assert.equal(await Text('#Button1'), 'Start Quarvelo');
+            assert.equal(await page.$eval('#Button1', (e) => e.title), 'Starts a new game');
+            assert.equal(await Text('#Form4 .label'), 'Choose the difficulty level!');
+            assert.equal(await page.$eval('#Form2', (e) => e.getAttribute('aria-label')), 'Rules and Hints');
+            assert.equal(await page.$eval('#Form2 .close', (e) => e.getAttribute('aria-label')), 'Close');
+            assert.equal(await page.$eval(`[data-picture="${await page.evaluate(() => window.quarvelo.game.palettePicture(7))}"]`,
+                                          (e) => e.title), 'Neutral element (key 7)');
+            await page.keyboard.press('F1');
+            await page.waitForSelector('#Form2:not([hidden])');
+            assert.match(await Text('#Form2'), /1\.1 Place the 6 coloured runes/);
+            await Screenshot('10-english' + (query ? '-address' : '-browser'));
+            await page.close();
+        }
+    });
+    await Run('German from ?lang=de and for a browser without a catalog, fetching no catalog', async () => {
+        for (const [query, languages] of [['?lang=de', ['en-US']], ['?lang=xx', ['fr-FR', 'it']]]) {
+            await Open(server.url + query, languages);
+            const fetched = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+            assert.deepEqual(fetched.filter((name) => name.includes('/lang/')), []);
+            assert.deepEqual(await Menus(), ['Start', 'Bestenliste', 'Regeln', 'Info']);
+            assert.equal(await Text('#Button1'), 'Das Quarvelo starten');
+            await page.close();
+        }
+    });
+
     // Both are reported as the desktop reports a "Score.dat" it cannot use.
     const storageCases = [
         ['a storage that cannot be written is reported', () => {

@@ -13,7 +13,7 @@ const {browser, close} = await Launch();
 try {
     const page = await browser.newPage();
     await page.setViewport({width: 1000, height: 580});
-    await page.goto(server.url, {waitUntil: 'load'});
+    await page.goto(server.url + '?lang=de', {waitUntil: 'load'});  // the German game, whatever the browser's language
     await page.waitForSelector('body[data-ready]');
     await page.click('#Button1');
     await page.click('#Form4 input[value="2"]');

@@ -18,6 +18,7 @@
     const kPickedPath = '/open/Spielstand.ini';
 
     const $ = (id) => document.getElementById(id);
+    const T = (text) => window.quarveloTexts.tr(text);  // the page's own texts, translated
     const stage = $('stage');
     const client = $('client');
     const backdrop = $('backdrop');
@@ -137,12 +138,12 @@
     // ---- the game's questions ---------------------------------------------------------
     const ports = {
         showMessage(caption, text, warning) {
-            Message(caption, text, warning ? 'warning' : 'information', [['OK', true]]);
+            Message(caption, text, warning ? 'warning' : 'information', [[T('OK'), true]]);
         },
         // A download has a name only; the folder is the browser's.
         askSaveName(proposed) {
             Mirror();
-            return window.prompt('Speichern unter (ini files (*.ini))', proposed.replace(/^.*\//, ''));
+            return window.prompt(T('Speichern unter (ini files (*.ini))'), proposed.replace(/^.*\//, ''));
         },
         showNewGameDialog() { pending.push('Form4'); },
         showHighScoreModal() { pending.push('Form3'); },
@@ -232,7 +233,8 @@
         }
         // The palette names its keys where the pointer rests.
         palette.forEach((n, i) => {
-            pictures[n].title = `${i < 6 ? 'Rune ' + (i + 1) : 'Neutrales Element'} (Taste ${i + 1})`;
+            const name = i < 6 ? 'Rune ' + (i + 1) : T('Neutrales Element');
+            pictures[n].title = T('%1 (Taste %2)').replace('%1', name).replace('%2', i + 1);
         });
     }
 
@@ -294,7 +296,8 @@
         const kept = FromBase64(StorageGet(kKeptGameKey) || '');
         if (!kept || kept.length === 0) return;
         keptGameQuestion = true;
-        const yes = await Message('Hinweis', 'Ihr letztes Spiel fortsetzen?', 'warning', [['Ja', true], ['Nein', false]]);
+        const yes = await Message(T('Hinweis'), T('Ihr letztes Spiel fortsetzen?'), 'warning',
+                                 [[T('Ja'), true], [T('Nein'), false]]);
         keptGameQuestion = false;
         StorageRemove(kKeptGameKey);
         if (!yes) return;
@@ -407,7 +410,7 @@
         sprite.src = 'artwork.svg';
     });
 
-    Promise.all([createQuarvelo({ports}), artwork]).then(([module]) => {
+    Promise.all([createQuarvelo({ports}), artwork, window.quarveloTexts.ready]).then(([module]) => {
         core = module;
         const c = (name, result, args) => module.cwrap(name, result, args);
         game = {

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The real program under LANGUAGE=en: the English menus open by their own
+access keys, the windows carry English titles, and a message box answers to
+Qt's English "&Yes".
+
+    english_test.py path/to/quarvelo
+
+Only English access keys reach each window: Alt+G ("&Game") does nothing in
+the German menu, "y" does not answer a German "&Ja".
+"""
+import os
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Failure, check, fail_after  # noqa: E402
+from play_test import Session  # noqa: E402
+
+
+def close_window(s, window):
+    s.keys(window, "Escape")
+    s.wait_gone(window)
+
+
+def play_in_english(s):
+    s.keys(s.main, "alt+r")
+    close_window(s, s.wait_window("Rules and Hints"))
+    s.keys(s.main, "alt+b")
+    close_window(s, s.wait_window("Best Times"))
+    s.keys(s.main, "alt+i")
+    close_window(s, s.wait_window("Info"))
+
+    s.keys(s.main, "alt+g", "n")  # "&New Game"
+    dialog = s.wait_window("New Game")
+    s.keys(dialog, "Return")
+    s.wait_gone(dialog, timeout=20)
+    s.wait_shot(lambda sh: list(sh.board().values()).count("marker") == 1, "a fresh puzzle")
+    s.keys(s.main, "1")
+    s.wait_shot(lambda sh: list(sh.board().values()).count(None) == 36 - 7 - 1 - 1, "one placement")
+
+    s.keys(s.main, "alt+g", "s")  # "&Save Game"
+    close_window(s, s.wait_window("Save As"))
+
+    s.keys(s.main, "alt+g", "q")  # "&Quit": the question about saving
+    question = [w for w in s.xdotool("search", "--sync", "--onlyvisible", "--class", "quarvelo")
+                if w != s.main]
+    check(question, "no question when quitting during a game")
+    s.keys(question[0], "y")  # "&Yes"
+    saved = s.wait_window("Spielstand angelegt")
+    s.keys(saved, "Return")
+    try:
+        s.game.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end after the automatic save")
+    # The proposed file names stay German: saved games go between players.
+    saves = [f for f in os.listdir(s.game_folder) if f.startswith("Spielstand ") and f.endswith(".ini")]
+    check(len(saves) == 1, f"beside the program: {os.listdir(s.game_folder)}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    fail_after(55)
+    session = Session()
+    try:
+        session.open(sys.argv[1])
+        session.env.update(LANGUAGE="en", LANG="en_US.UTF-8")
+        session.env.pop("LC_ALL", None)
+        session.env.pop("LC_MESSAGES", None)
+        session.launch()
+        play_in_english(session)
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        session.keep_screen("e2e-english-failure.png")
+        return 1
+    finally:
+        signal.alarm(0)
+        session.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,332 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>Quarvelo</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Strg+S</source>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <source>Strg+O</source>
+        <translation>Strg+O</translation>
+    </message>
+    <message>
+        <source>Strg+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Speichern unter (ini files (*.ini))</source>
+        <translation>Speichern unter (ini files (*.ini))</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Ihr letztes Spiel fortsetzen?</source>
+        <translation>Ihr letztes Spiel fortsetzen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <comment>date and time of the file dialog&apos;s date column</comment>
+        <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Speichern unter</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Quarvelo</source>
+        <translation>Quarvelo</translation>
+    </message>
+    <message>
+        <source>Taste %1</source>
+        <translation>Taste %1</translation>
+    </message>
+    <message>
+        <source>Aktuelle Position</source>
+        <translation>Aktuelle Position</translation>
+    </message>
+    <message>
+        <source>Unbesetzte Position</source>
+        <translation>Unbesetzte Position</translation>
+    </message>
+    <message>
+        <source>Neutrales Element</source>
+        <translation>Neutrales Element</translation>
+    </message>
+    <message>
+        <source>Geheimnisvolles Element</source>
+        <translation>Geheimnisvolles Element</translation>
+    </message>
+    <message>
+        <source>Neutrales Element (erscheint, wenn</source>
+        <translation>Neutrales Element (erscheint, wenn</translation>
+    </message>
+    <message>
+        <source>das gesetzte Element ungültig war)</source>
+        <translation>das gesetzte Element ungültig war)</translation>
+    </message>
+    <message>
+        <source>Geheimnisvolles Element (Diesem </source>
+        <translation>Geheimnisvolles Element (Diesem </translation>
+    </message>
+    <message>
+        <source>Element sieht man nicht an welcher </source>
+        <translation>Element sieht man nicht an welcher </translation>
+    </message>
+    <message>
+        <source>Gruppe es zuzuordnen ist)</source>
+        <translation>Gruppe es zuzuordnen ist)</translation>
+    </message>
+    <message>
+        <source>Das Quarvelo starten</source>
+        <translation>Das Quarvelo starten</translation>
+    </message>
+    <message>
+        <source>Startet ein neues Spiel</source>
+        <translation>Startet ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>&apos;Schritt zurück&apos;</source>
+        <translation>&apos;Schritt zurück&apos;</translation>
+    </message>
+    <message>
+        <source>Schritt zurück</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;speichern</source>
+        <translation>Spiel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;laden</source>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>&amp;Bestenliste</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Regeln</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>%1 (Taste %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>Spiel geladen</source>
+        <translation>Spiel geladen</translation>
+    </message>
+    <message>
+        <source>%1 verbleibend</source>
+        <translation>%1 verbleibend</translation>
+    </message>
+    <message>
+        <source>Regeln und Hinweise</source>
+        <translation>Regeln und Hinweise</translation>
+    </message>
+    <message>
+        <source>1.Regeln</source>
+        <translation>1.Regeln</translation>
+    </message>
+    <message>
+        <source>1.1 Die 6 farbigen Runen sind so zu platzieren, dass sie </source>
+        <translation>1.1 Die 6 farbigen Runen sind so zu platzieren, dass sie </translation>
+    </message>
+    <message>
+        <source>je Reihe, Spalte und Feld jeweils 1 mal vertreten sind</source>
+        <translation>je Reihe, Spalte und Feld jeweils 1 mal vertreten sind</translation>
+    </message>
+    <message>
+        <source>1.2 Eine Ausnahme bildet das neutrale Element, dieses</source>
+        <translation>1.2 Eine Ausnahme bildet das neutrale Element, dieses</translation>
+    </message>
+    <message>
+        <source>gilt als 7. Element, nimmt aber eine Sonderstellung ein</source>
+        <translation>gilt als 7. Element, nimmt aber eine Sonderstellung ein</translation>
+    </message>
+    <message>
+        <source>1.3 Das Spiel wurde erfolgreich beendet, sofern man alle</source>
+        <translation>1.3 Das Spiel wurde erfolgreich beendet, sofern man alle</translation>
+    </message>
+    <message>
+        <source>Runen, mit höchstens einem neutralen Element auf dem</source>
+        <translation>Runen, mit höchstens einem neutralen Element auf dem</translation>
+    </message>
+    <message>
+        <source>Spielfeld, platziert hat</source>
+        <translation>Spielfeld, platziert hat</translation>
+    </message>
+    <message>
+        <source>2.Hinweise zum Spiel</source>
+        <translation>2.Hinweise zum Spiel</translation>
+    </message>
+    <message>
+        <source>2.1 Ein neutrales Element wird platziert, wenn eine der 6 </source>
+        <translation>2.1 Ein neutrales Element wird platziert, wenn eine der 6 </translation>
+    </message>
+    <message>
+        <source>farbigen Runen in einer Reihe, Spalte oder einem Feld</source>
+        <translation>farbigen Runen in einer Reihe, Spalte oder einem Feld</translation>
+    </message>
+    <message>
+        <source>doppelt auftritt</source>
+        <translation>doppelt auftritt</translation>
+    </message>
+    <message>
+        <source>2.2 Das geheimnisvolle Element maskiert eine zufällige</source>
+        <translation>2.2 Das geheimnisvolle Element maskiert eine zufällige</translation>
+    </message>
+    <message>
+        <source>Rune und nimmt dessen Wertigkeit an</source>
+        <translation>Rune und nimmt dessen Wertigkeit an</translation>
+    </message>
+    <message>
+        <source>Bestenliste</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Die Top 5 des Quarvelos</source>
+        <translation>Die Top 5 des Quarvelos</translation>
+    </message>
+    <message>
+        <source>Nr / Zeit</source>
+        <translation>Nr / Zeit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>eintragen</source>
+        <translation>eintragen</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Wählen sie den Schwierigkeitsgrad aus!</source>
+        <translation>Wählen sie den Schwierigkeitsgrad aus!</translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad</source>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Einfach    | Lösungen &gt; 10&apos;000</source>
+        <translation>Einfach    | Lösungen &gt; 10&apos;000</translation>
+    </message>
+    <message>
+        <source>Einfach, mehr als 10.000 Lösungen</source>
+        <translation>Einfach, mehr als 10.000 Lösungen</translation>
+    </message>
+    <message>
+        <source>Klassisch | Keine Vorgabe</source>
+        <translation>Klassisch | Keine Vorgabe</translation>
+    </message>
+    <message>
+        <source>Klassisch, keine Vorgabe</source>
+        <translation>Klassisch, keine Vorgabe</translation>
+    </message>
+    <message>
+        <source>Schwer    | Lösungen &lt; 500</source>
+        <translation>Schwer    | Lösungen &lt; 500</translation>
+    </message>
+    <message>
+        <source>Schwer, weniger als 500 Lösungen</source>
+        <translation>Schwer, weniger als 500 Lösungen</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Programmierer:</source>
+        <translation>Programmierer:</translation>
+    </message>
+    <message>
+        <source>Quarvelo-Team</source>
+        <translation>Quarvelo-Team</translation>
+    </message>
+    <message>
+        <source>Erstellungsgrund:</source>
+        <translation>Erstellungsgrund:</translation>
+    </message>
+    <message>
+        <source>Freude am Knobeln</source>
+        <translation>Freude am Knobeln</translation>
+    </message>
+    <message>
+        <source>Schule:</source>
+        <translation>Schule:</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Klassenstufe:</source>
+        <translation>Klassenstufe:</translation>
+    </message>
+    <message>
+        <source>Fertigstellung:</source>
+        <translation>Fertigstellung:</translation>
+    </message>
+    <message>
+        <source>2026</source>
+        <translation>2026</translation>
+    </message>
+    <message>
+        <source>Spielidee:</source>
+        <translation>Spielidee:</translation>
+    </message>
+    <message>
+        <source>Klassisches Runen-Rätsel</source>
+        <translation>Klassisches Runen-Rätsel</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,48 @@
+// The page's language: ?lang=xx in the address, else the first of the
+// browser's languages the game has a catalog for, else German, the text the
+// page is written in. Only the chosen language's catalog is fetched; it
+// replaces the page's German texts once the page is parsed, and page.js
+// looks up the texts it writes itself through quarveloTexts.tr().
+'use strict';
+
+window.quarveloTexts = (() => {
+    const kCatalogs = @CATALOGS@;
+    const kSource = 'de';
+
+    function Choose() {
+        const asked = new URLSearchParams(window.location.search).get('lang');
+        const preferred = asked ? [asked] : (navigator.languages || [navigator.language || '']);
+        for (const tag of preferred) {
+            const lower = String(tag).toLowerCase();
+            for (const candidate of [lower, lower.split('-')[0]])
+                if (kCatalogs.includes(candidate)) return candidate;
+        }
+        return kSource;
+    }
+
+    const language = Choose();
+    let catalog = {};
+    const tr = (text) => (typeof catalog[text] === 'string' ? catalog[text] : text);
+    if (language === kSource) return {language, tr, ready: Promise.resolve()};
+
+    // Hidden until translated, so the German texts never flash.
+    document.documentElement.classList.add('translating');
+    const parsed = new Promise((resolve) => {
+        if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', resolve);
+        else resolve();
+    });
+    const ready = Promise.all([fetch(`lang/${language}.json`).then((r) => (r.ok ? r.json() : {})), parsed])
+        .catch(() => [{}])
+        .then(([loaded]) => {
+            catalog = loaded || {};
+            document.documentElement.lang = language;
+            document.title = tr(document.title);
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) node.nodeValue = tr(node.nodeValue);
+            for (const attribute of ['title', 'aria-label'])
+                for (const element of document.querySelectorAll(`[${attribute}]`))
+                    element.setAttribute(attribute, tr(element.getAttribute(attribute)));
+            document.documentElement.classList.remove('translating');
+        });
+    return {language, tr, ready};
+})();
