@@ -259,15 +259,7 @@ bool CannotKeep(int err)
 // What follows the first `offset` bytes of `source`, appended to `fd`.
 bool CopyRest(int source, int fd, off_t offset)
 {
-    for (;;) {
-        const ssize_t n = ::copy_file_range(source, &offset, fd, nullptr, 1 << 20, 0);
-        if (n == 0) return true;
-        if (n > 0) continue;
-        if (errno == EINTR) continue;
-        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-        break;  // no copy in the kernel between these files: through a buffer
-    }
-    std::vector<std::uint8_t> buffer(1 << 16);
+    std::vector<std::uint8_t> buffer(1 << 20);
     for (;;) {
         const ssize_t n = ::pread(source, buffer.data(), buffer.size(), offset);
         if (n < 0 && errno == EINTR) continue;
