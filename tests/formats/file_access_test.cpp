@@ -31,6 +31,7 @@ Function Real(const char* name)
 }
 }  // namespace
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __fd, __mode
 extern "C" int fchmod(int fd, mode_t mode) noexcept
 {
     if (fchmodFailure != 0) return errno = fchmodFailure, -1;
@@ -38,6 +39,8 @@ extern "C" int fchmod(int fd, mode_t mode) noexcept
     return real(fd, mode);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __fd,
+// __owner, __group
 extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept
 {
     if (fchownFailure != 0) return errno = fchownFailure, -1;
