@@ -123,9 +123,9 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes
     return ReadOpened(path, mode == OpenFor::ReadingAndWriting ? O_RDWR : O_RDONLY, maxBytes, true);
 }
 
-ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes)
+ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes, OpenFor mode)
 {
-    return ReadOpened(path, O_RDONLY, maxBytes, false);
+    return ReadOpened(path, mode == OpenFor::ReadingAndWriting ? O_RDWR : O_RDONLY, maxBytes, false);
 }
 
 FileError FileErrorFromErrno(int err)
@@ -250,18 +250,71 @@ struct KeptAttributes {
     mode_t Mode;
 };
 
-// Owner and group first: changing them clears the set-id bits.
-bool FillTemporary(int fd, std::span<const std::uint8_t> bytes, const std::optional<KeptAttributes>& keep)
+// A file system or a user that cannot set owner or mode answers with one of these.
+bool CannotKeep(int err)
+{
+    return err == EPERM || err == ENOSYS || err == EOPNOTSUPP;
+}
+
+// What follows the first `offset` bytes of `source`, appended to `fd`.
+bool CopyRest(int source, int fd, off_t offset)
+{
+    std::vector<std::uint8_t> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::pread(source, buffer.data(), buffer.size(), offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!WriteAll(fd, std::span(buffer).first(static_cast<std::size_t>(n)))) return false;
+        offset += n;
+    }
+}
+
+enum class Filled { Complete, Failed, OwnerNotKept };
+
+// Owner and group first: changing them clears the set-id bits. `rest`, when
+// open, is the old file whose bytes beyond the new ones are carried over.
+Filled FillTemporary(int fd, std::span<const std::uint8_t> bytes, const std::optional<KeptAttributes>& keep,
+                     int rest)
 {
     if (keep) {
         struct stat info {};
-        if (::fstat(fd, &info) != 0) return false;
+        if (::fstat(fd, &info) != 0) return Filled::Failed;
         if ((info.st_uid != keep->Owner || info.st_gid != keep->Group) &&
             ::fchown(fd, keep->Owner, keep->Group) != 0)
-            return false;
-        if (::fchmod(fd, keep->Mode) != 0) return false;
+            return CannotKeep(errno) ? Filled::OwnerNotKept : Filled::Failed;
+        if (::fchmod(fd, keep->Mode) != 0 && !CannotKeep(errno)) return Filled::Failed;
     }
-    return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!WriteAll(fd, bytes)) return Filled::Failed;
+    if (rest >= 0 && !CopyRest(rest, fd, static_cast<off_t>(bytes.size()))) return Filled::Failed;
+    return ::fsync(fd) == 0 ? Filled::Complete : Filled::Failed;
+}
+
+// For a file whose owner a new file could not keep: the old bytes are
+// overwritten by one write of the complete new content. Room is reserved
+// first, so that a full medium or a size limit refuses before a byte changes.
+std::optional<FileError> WriteInPlace(const std::filesystem::path& target,
+                                      std::span<const std::uint8_t> bytes, bool keepRest)
+{
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+    if (!fd.valid()) return LastError();
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return LastError();
+    if (!S_ISREG(info.st_mode))
+        return FileError{FileErrorKind::NotAFile, "Der Pfad bezeichnet keine gewöhnliche Datei."};
+    const auto size = static_cast<off_t>(bytes.size());
+    if (info.st_size < size && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return LastError();
+    ssize_t written = -1;
+    do {
+        written = ::pwrite(fd.get(), bytes.data(), bytes.size(), 0);
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) return LastError();
+    if (written != size) return FileErrorFromErrno(ENOSPC);
+    if (!keepRest && info.st_size > size && ::ftruncate(fd.get(), size) != 0) return LastError();
+    if (::fsync(fd.get()) != 0 || !fd.Close()) return LastError();
+    return std::nullopt;
 }
 
 // Gives a complete unnamed file the name `temporary`.
@@ -276,13 +329,16 @@ bool LinkUnnamed(int fd, const std::filesystem::path& temporary)
 
 }  // namespace
 
-std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
-                                             std::span<const std::uint8_t> bytes)
+namespace {
+
+std::optional<FileError> WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                   bool keepRest)
 {
     std::filesystem::path target = path;
     if (auto error = FollowLinks(target)) return error;
 
     std::optional<KeptAttributes> keep;
+    int probe = -1;
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return FileErrorFromErrno(EISDIR);
@@ -290,12 +346,14 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
         if (!S_ISREG(info.st_mode))
             return FileError{FileErrorKind::NotAFile, "Der Pfad bezeichnet keine gewöhnliche Datei."};
         // Refuse what an open for writing in place would refuse (a read-only file).
-        FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-        if (!probe.valid()) return LastError();
+        probe = ::open(target.c_str(), (keepRest ? O_RDWR : O_WRONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (probe < 0) return LastError();
         keep = KeptAttributes{info.st_uid, info.st_gid, static_cast<mode_t>(info.st_mode & 07777)};
     } else if (errno != ENOENT) {
         return LastError();
     }
+    const FileDescriptor old(probe);  // for a kept rest, its source
+    const int rest = keepRest ? old.get() : -1;
 
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -315,7 +373,14 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
     // First an unnamed file, named only once it is complete.
     if (int raw = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666); raw >= 0) {
         FileDescriptor fd(raw);
-        if (!FillTemporary(fd.get(), bytes, keep)) return fail(errno);
+        switch (FillTemporary(fd.get(), bytes, keep, rest)) {
+            case Filled::Complete:
+                break;
+            case Filled::Failed:
+                return fail(errno);
+            case Filled::OwnerNotKept:
+                return WriteInPlace(target, bytes, keepRest);
+        }
         for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
             const auto name = nextTemporary();
             if (LinkUnnamed(fd.get(), name))
@@ -346,7 +411,15 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
             return FileErrorFromErrno(EEXIST);
         }
         FileDescriptor fd(raw);
-        if (!FillTemporary(fd.get(), bytes, keep)) return fail(errno);
+        switch (FillTemporary(fd.get(), bytes, keep, rest)) {
+            case Filled::Complete:
+                break;
+            case Filled::Failed:
+                return fail(errno);
+            case Filled::OwnerNotKept:
+                ::unlink(temporary.c_str());
+                return WriteInPlace(target, bytes, keepRest);
+        }
         if (!fd.Close()) return fail(errno);
     }
 
@@ -357,6 +430,20 @@ std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.valid()) (void)::fsync(dir.get());
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
+                                             std::span<const std::uint8_t> bytes)
+{
+    return WriteFile(path, bytes, false);
+}
+
+std::optional<FileError> ReplaceFileStart(const std::filesystem::path& path,
+                                          std::span<const std::uint8_t> bytes)
+{
+    return WriteFile(path, bytes, true);
 }
 
 bool FileExists(const std::filesystem::path& path)

@@ -39,8 +39,10 @@ enum class OpenFor { Reading, ReadingAndWriting };
 ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes,
                          OpenFor mode = OpenFor::Reading);
 
-// At most the first maxBytes bytes; whatever follows is not read.
-ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes);
+// At most the first maxBytes bytes of a file of any size; whatever follows
+// is not read.
+ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes,
+                         OpenFor mode = OpenFor::Reading);
 
 // Writes a new file beside the target, flushes it to the medium and only then
 // renames it over the target, so the target is either the old or the complete
@@ -50,8 +52,17 @@ ReadResult ReadFileStart(const std::filesystem::path& path, std::size_t maxBytes
 // An existing target must be a regular file writable as for a write in
 // place, and keeps its owner, group and permissions. A symbolic link, even
 // one that points nowhere yet, stays and points at the new file.
+// Where a new file could not keep the owner or group (a shared file of
+// another user), the bytes, complete in memory, go over the old ones in
+// place in a single write instead. A file system that keeps no modes at all
+// leaves the new file with the modes it gives.
 std::optional<FileError> WriteFileAtomically(const std::filesystem::path& path,
                                              std::span<const std::uint8_t> bytes);
+
+// As WriteFileAtomically, but the file then only begins with `bytes`:
+// whatever an existing file held beyond them is kept, whatever its size.
+std::optional<FileError> ReplaceFileStart(const std::filesystem::path& path,
+                                          std::span<const std::uint8_t> bytes);
 
 // The German sentence for a system error number; one no table entry knows
 // still says in German that a system error occurred, with its number.

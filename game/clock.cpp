@@ -14,25 +14,21 @@ std::string FormatClock(int32_t minutes, int32_t seconds)
     return text;
 }
 
-namespace {
-
-// A loaded game may bring any counters; at the end of their range they wrap
-// around instead of overflowing.
-int32_t NextCount(int32_t count)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(count) + 1u);
-}
-
-}  // namespace
-
+// A loaded game may bring any counters; at the largest time the clock stops
+// instead of wrapping into a negative one that would show and top the list.
 void Game::Tick()
 {
     GameState& s = state;
     s.Window.Label1.Caption = FormatClock(s.ClockMinutes, s.ClockSeconds);
-    s.ClockSeconds = NextCount(s.ClockSeconds);
+    if (s.ClockSeconds == INT32_MAX) return;
+    ++s.ClockSeconds;
     if (s.ClockSeconds == 60) {
+        if (s.ClockMinutes == INT32_MAX) {
+            s.ClockSeconds = 59;
+            return;
+        }
         s.ClockSeconds = 0;
-        s.ClockMinutes = NextCount(s.ClockMinutes);
+        ++s.ClockMinutes;
     }
 }
 

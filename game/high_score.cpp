@@ -11,8 +11,6 @@ namespace quarvelo {
 namespace {
 
 constexpr std::size_t kListBytes = 5 * kScoreRecordSize;
-// Far beyond any real list; only the bytes after the fifth record can grow.
-constexpr std::size_t kMaxScoreFileSize = 64u << 20;
 
 void ReportScoreFileFailure(Dialogs& dialogs)
 {
@@ -21,12 +19,13 @@ void ReportScoreFileFailure(Dialogs& dialogs)
                         MessageIcon::Warning);
 }
 
-// Creates the file when missing and reads all of it, opened for reading and
-// writing so that a list that could not take an entry is reported at once.
+// Creates the file when missing and reads the list at its start, whatever
+// follows it; opened for reading and writing so that a list that could not
+// take an entry is reported at once.
 std::optional<std::vector<std::uint8_t>> OpenScoreFile(const std::filesystem::path& path)
 {
     if (!FileExists(path) && CreateEmptyFile(path)) return std::nullopt;
-    ReadResult read = ReadWholeFile(path, kMaxScoreFileSize, OpenFor::ReadingAndWriting);
+    ReadResult read = ReadFileStart(path, kListBytes, OpenFor::ReadingAndWriting);
     if (read.Error) return std::nullopt;
     return std::move(read.Bytes);
 }
@@ -89,14 +88,14 @@ void Game::EnterHighScore()
         scores[slot].Seconds = 0;
     }
 
-    // The file is never shortened: what follows the list is carried over.
-    if (bytes->size() < kListBytes) bytes->resize(kListBytes);
+    // The file is never shortened: what follows the list stays as it is.
+    bytes->resize(kListBytes);
     for (std::size_t slot = 1; slot <= 5; ++slot) {
         const auto record = EncodeScoreRecord(scores[slot]);
         std::copy(record.begin(), record.end(),
                   bytes->begin() + static_cast<std::ptrdiff_t>((slot - 1) * kScoreRecordSize));
     }
-    if (WriteFileAtomically(path, *bytes)) {
+    if (ReplaceFileStart(path, *bytes)) {
         ReportScoreFileFailure(UserDialogs());
         return;
     }

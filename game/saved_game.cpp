@@ -196,8 +196,13 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
     for (int rune = 1; rune <= 6; ++rune)
         if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
             return "Eine Rune kommt öfter als sechsmal vor.";
-    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1)
-        return "Der Spielstand enthält zu viele neutrale Elemente.";
+    // Every free cell may still end as a neutral element: only a game whose
+    // free cells the neutral pool can cover can always be played to its end.
+    // Play itself never gets beyond that; an empty board is no game at all.
+    int occupied = 0;
+    for (int v = 1; v <= Neutral; ++v) occupied += count[v];
+    if (occupied > 0 && count[Neutral] + (kCellCount - occupied) > kLastNeutral - kFirstNeutral + 1)
+        return "Der Spielstand enthält zu viele neutrale Elemente und freie Felder.";
     return std::nullopt;
 }
 

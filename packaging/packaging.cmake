@@ -42,10 +42,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no library link shows: the SVG image plugin, the fonts the layout was
-# measured with, and the platform plugin for Wayland sessions. Qt's own
-# dialogs in the game's language are welcome but not needed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, qt6-wayland")
+# What no library link shows: the fonts the layout was measured with and the
+# platform plugin for Wayland sessions. The SVG image plugin comes with Qt's
+# SVG library, which the program links, so the library's package is named
+# once, by the link. Qt's own dialogs in the game's language are welcome but
+# not needed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games_folder.cmake)
+set(CPACK_QUARVELO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source_date.cmake)
 include(CPack)

@@ -44,7 +44,7 @@ bool WaitForListing(QTreeView* view, int rows)
 TEST(FileDialogTest, LoadingListsIniInEitherCaseWithGermanDetailsThatFit)
 {
     TempFolder folder;
-    std::array<int, 36> values{1, 2, 3, 4, 5, 6, 8};
+    std::array<int, 36> values{1, 2, 3, 4, 5, 6, 8, 3};  // six clues, the current cell and one rune placed
     WriteSavedGame(folder.path() / "SPIEL.INI", values, 27, 2, 1);
     WriteSavedGame(folder.path() / "spiel.ini", {}, 0, 0, 1);
     WriteSavedGame(folder.path() / "notiz.txt", {}, 0, 0, 1);

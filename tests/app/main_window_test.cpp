@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
 
     // A load shows the undo button again, and the clock runs on in that label.
     dialogs.openName = (folder.path() / "spiel.ini").string();
-    testing::WriteSavedGame(*dialogs.openName, {1, 2, 3, 4, 5, 6, 8}, 5, 0, 1);
+    testing::WriteSavedGame(*dialogs.openName, {1, 2, 3, 4, 5, 6, 8, 3}, 5, 0, 1);
     form.findChild<QAction*>("Spielladen1")->trigger();
     game.Tick();
     form.Mirror();

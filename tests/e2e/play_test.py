@@ -114,6 +114,13 @@ def read_saved_game(path):
     return values, mystery, (minutes, seconds)
 
 
+def ignores_signal(pid, number):
+    """True when the process's SigIgn mask holds the signal."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        mask = next(int(line.split()[1], 16) for line in status if line.startswith("SigIgn:"))
+    return bool(mask >> (number - 1) & 1)
+
+
 def occupied(values):
     return sum(1 for v in values.values() if 1 <= v <= 7)
 
@@ -453,6 +460,8 @@ def main():
     try:
         session.open(sys.argv[1])
         session.launch()
+        # A save beyond the file-size limit must fail with a message, not end the program.
+        check(ignores_signal(session.game.pid, signal.SIGXFSZ), "the program does not ignore SIGXFSZ")
         score = os.path.join(session.game_folder, "Score.dat")
         check(os.path.isfile(score) and os.path.getsize(score) == 0, "no empty Score.dat at start")
         for play in (play_schwer, play_einfach, play_klassisch):

@@ -1,5 +1,6 @@
 #include "formats/file_access.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -14,8 +15,77 @@
 
 #include "support/temp_folder.h"
 
+namespace {
+// When set, the call of that name fails with this error; the stand-ins below
+// take the place of the C library's own in this test program.
+int fchmodFailure = 0;
+int fchownFailure = 0;
+int linkatFailure = 0;
+int renameFailure = 0;
+int linkatCalls = 0;
+
+template <typename Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __fd, __mode
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    if (fchmodFailure != 0) return errno = fchmodFailure, -1;
+    static const auto real = Real<int (*)(int, mode_t)>("fchmod");
+    return real(fd, mode);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __fd,
+// __owner, __group
+extern "C" int fchown(int fd, uid_t owner, gid_t group) noexcept
+{
+    if (fchownFailure != 0) return errno = fchownFailure, -1;
+    static const auto real = Real<int (*)(int, uid_t, gid_t)>("fchown");
+    return real(fd, owner, group);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them differently
+extern "C" int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) noexcept
+{
+    ++linkatCalls;
+    if (linkatFailure != 0) return errno = linkatFailure, -1;
+    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return real(fromDir, from, toDir, to, flags);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library names them __old, __new
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    if (renameFailure != 0) return errno = renameFailure, -1;
+    static const auto real = Real<int (*)(const char*, const char*)>("rename");
+    return real(from, to);
+}
+
 namespace quarvelo {
 namespace {
+
+// Sets one of the failures above for as long as it lives.
+class Failing {
+public:
+    Failing(int& failure, int err) : failure_(failure) { failure_ = err; }
+    Failing(const Failing&) = delete;
+    Failing& operator=(const Failing&) = delete;
+    ~Failing() { failure_ = 0; }
+
+private:
+    int& failure_;
+};
+
+ino_t InodeOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
 
 using testing_support::FileSizeLimit;
 using testing_support::ReadBytes;
@@ -203,6 +273,125 @@ TEST(WriteFileAtomically, KeepsOwnerGroupAndMode)
     EXPECT_EQ(info.st_gid, 8765u);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(ReadBytes(target), Bytes(180, 7));
+}
+
+TEST(WriteFileAtomically, AFileSystemThatKeepsNoModesStillTakesTheSave)
+{
+    for (const int err : {ENOSYS, EPERM, EOPNOTSUPP}) {
+        SCOPED_TRACE(err);
+        TempFolder folder;
+        const auto target = folder / "spiel.ini";
+        WriteBytes(target, Bytes(576, 1));
+        const Failing noModes(fchmodFailure, err);
+
+        ASSERT_FALSE(WriteFileAtomically(target, Bytes(576, 2)));
+
+        EXPECT_EQ(ReadBytes(target), Bytes(576, 2));
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+    }
+}
+
+// A shared file: writable by everyone, owned by someone else. Its owner
+// cannot be given to a new file, so the new bytes go over the old ones.
+TEST(WriteFileAtomically, ASharedFileOfAnotherOwnerIsWrittenInPlace)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    constexpr uid_t kNobody = 65534;
+    const auto check = [](const TempFolder& folder, ino_t gameInode, ino_t scoreInode, uid_t owner) {
+        for (const char* name : {"spiel.ini", "Score.dat"}) {
+            SCOPED_TRACE(name);
+            struct stat info {};
+            ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, owner);
+            EXPECT_EQ(info.st_mode & 07777, 0666u);
+            EXPECT_EQ(info.st_ino, std::string(name) == "spiel.ini" ? gameInode : scoreInode);
+        }
+        // A longer old game is cut to the new one; the list keeps what follows it.
+        EXPECT_EQ(ReadBytes(folder / "spiel.ini"), Bytes(576, 2));
+        auto score = Bytes(180, 7);
+        score.resize(400, 3);
+        EXPECT_EQ(ReadBytes(folder / "Score.dat"), score);
+        EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Score.dat", "spiel.ini"}));
+    };
+    const auto prepare = [](const TempFolder& folder, uid_t owner) {
+        ::chmod(folder.path().c_str(), 0777);
+        WriteBytes(folder / "spiel.ini", Bytes(1000, 1));
+        WriteBytes(folder / "Score.dat", Bytes(400, 3));
+        for (const char* name : {"spiel.ini", "Score.dat"}) {
+            ::chown((folder / name).c_str(), owner, owner);
+            ::chmod((folder / name).c_str(), 0666);
+        }
+    };
+
+    // For real: another user writes root's shared files.
+    {
+        TempFolder folder;
+        prepare(folder, 0);
+        const ino_t game = InodeOf(folder / "spiel.ini");
+        const ino_t score = InodeOf(folder / "Score.dat");
+        const int status = RunInChild([&] {
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) return 2;
+            return WriteFileAtomically(folder / "spiel.ini", Bytes(576, 2)) ||
+                           ReplaceFileStart(folder / "Score.dat", Bytes(180, 7))
+                       ? 1
+                       : 0;
+        });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        check(folder, game, score, 0);
+    }
+    // Every answer of a file system that cannot give a file away.
+    for (const int err : {EPERM, ENOSYS, EOPNOTSUPP}) {
+        SCOPED_TRACE(err);
+        TempFolder folder;
+        prepare(folder, 4321);
+        const ino_t game = InodeOf(folder / "spiel.ini");
+        const ino_t score = InodeOf(folder / "Score.dat");
+        const Failing noOwner(fchownFailure, err);
+        EXPECT_FALSE(WriteFileAtomically(folder / "spiel.ini", Bytes(576, 2)));
+        EXPECT_FALSE(ReplaceFileStart(folder / "Score.dat", Bytes(180, 7)));
+        check(folder, game, score, 4321);
+    }
+}
+
+TEST(WriteFileAtomically, WithoutUnnamedFilesANamedTemporaryReplacesTheFile)
+{
+    TempFolder folder;
+    const auto target = folder / "spiel.ini";
+    WriteBytes(target, Bytes(576, 1));
+    const Failing noUnnamedFiles(linkatFailure, EOPNOTSUPP);
+    linkatCalls = 0;
+
+    ASSERT_FALSE(WriteFileAtomically(target, Bytes(576, 2)));
+    EXPECT_GT(linkatCalls, 0);  // the unnamed file was tried and could not be named
+    EXPECT_EQ(ReadBytes(target), Bytes(576, 2));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+
+    {
+        const Failing renameFails(renameFailure, EIO);
+        const auto error = WriteFileAtomically(target, Bytes(576, 3));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Text, "Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.");
+    }
+    EXPECT_EQ(ReadBytes(target), Bytes(576, 2));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
+}
+
+TEST(ReplaceFileStart, KeepsWhatFollowsTheNewBytes)
+{
+    TempFolder folder;
+    const auto target = folder / "Score.dat";
+    std::vector<std::uint8_t> old(1000);
+    for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 7);
+    WriteBytes(target, old);
+
+    ASSERT_FALSE(ReplaceFileStart(target, Bytes(180, 9)));
+    auto expected = old;
+    std::fill_n(expected.begin(), 180, 9);
+    EXPECT_EQ(ReadBytes(target), expected);
+
+    ASSERT_FALSE(ReplaceFileStart(folder / "neu.dat", Bytes(180, 5)));  // nothing to keep
+    EXPECT_EQ(ReadBytes(folder / "neu.dat"), Bytes(180, 5));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"Score.dat", "neu.dat"}));
 }
 
 TEST(WriteFileAtomically, RemovesLeftoversOfProcessesThatNoLongerRun)

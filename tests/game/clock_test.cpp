@@ -24,9 +24,10 @@ TEST(Clock, TicksShowTheCountersThenAdvanceThem)
         {9, 59, "09:59", "10:00", 10, 1},
         {100, 5, "100:05", "100:06", 100, 7},
         {3, 7, "03:07", "03:08", 3, 9},
-        // Counters from a loaded file wrap at the end of their range.
-        {INT32_MAX, 59, "2147483647:59", "0-2147483648:00", INT32_MIN, 1},
-        {5, INT32_MAX, "05:2147483647", "05:0-2147483648", 5, INT32_MIN + 1},
+        // Counters from a loaded file stop at the end of their range, never negative.
+        {INT32_MAX, 58, "2147483647:58", "2147483647:59", INT32_MAX, 59},
+        {INT32_MAX, 59, "2147483647:59", "2147483647:59", INT32_MAX, 59},
+        {5, INT32_MAX, "05:2147483647", "05:2147483647", 5, INT32_MAX},
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(c.first);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "formats/score_list.h"
 #include "game/game.h"
@@ -184,6 +187,32 @@ TEST_F(HighScoreTest, AnEntryKeepsReservedFieldsInTheirSlotsAndEveryByteAfterThe
             << "reserved of slot " << slot + 1;
     }
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Score.dat"});
+}
+
+TEST_F(HighScoreTest, AListFileOfAnySizeIsReadAtItsStartAndKeptBeyondIt)
+{
+    // Sparse beyond the list, with a mark at its very end.
+    constexpr off_t kSize = (100 << 20) + 7;
+    WriteBytes(ScoreFile(), ListFile({{"Anna", 3, 0}}));
+    ASSERT_EQ(::truncate(ScoreFile().c_str(), kSize - 1), 0);
+    {
+        std::ofstream out(ScoreFile(), std::ios::binary | std::ios::app);
+        out.put('\x5A');
+    }
+
+    game.LoadHighScores();
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 03:00 | Anna");
+
+    Enter("X", 2, 30);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 02:30 | X");
+    EXPECT_EQ(std::filesystem::file_size(ScoreFile()), static_cast<std::uintmax_t>(kSize));
+    std::ifstream in(ScoreFile(), std::ios::binary);
+    in.seekg(kSize - 2);
+    EXPECT_EQ(in.get(), 0);
+    EXPECT_EQ(in.get(), 0x5A);
+    EXPECT_EQ(LinesAtNextStart()[1], " 2. 03:00 | Anna");
 }
 
 TEST_F(HighScoreTest, ControlCharactersInANameShowAsBlanks)

@@ -360,6 +360,27 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         {"thirtyNeutrals.ini", withRecords([](auto& r) {
              for (int n = 1; n <= 30; ++n) r[n].Value = Neutral;
          })},
+        // More free cells than neutral elements left to fill them: such a game
+        // could stall with every key doing nothing.
+        {"neutralsAndOneFree.ini", withRecords([](auto& r) {
+             for (int n = 1; n <= 29; ++n) r[n].Value = Neutral;
+             for (int n = 30; n <= 35; ++n) r[n].Value = n - 29;
+             r[36].Value = Current;
+         })},
+        {"fewNeutralsManyFree.ini", withRecords([](auto& r) {
+             for (int n = 1; n <= kCellCount; ++n) r[n].Value = Empty;
+             r[1].Value = Neutral;
+             r[2].Value = 1;
+             r[3].Value = 2;
+             r[4].Value = 3;
+             r[5].Value = 4;
+             r[6].Value = 5;
+             r[7].Value = 6;
+             r[8].Value = Current;
+         })},
+        {"oneRuneOnly.ini", withRecords([](auto& r) {
+             for (int n = 2; n <= kCellCount; ++n) r[n].Value = Empty;
+         })},
     };
     // Exactly seven copies of each rune in turn, one more than its pool holds.
     for (int32_t rune = 1; rune <= 6; ++rune) {
@@ -442,17 +463,18 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
              EXPECT_EQ(g.state.Window.Pictures.Images[kMystery].Top, g.state.board[5].Top);
              EXPECT_TRUE(g.state.Window.Timer1Enabled);
          }},
-        {"six of one rune and 29 neutral elements fill their pools exactly",
+        {"six of one rune, and neutral elements with free cells as many as the neutral pool holds",
          [](auto& r) {
-             for (int n = 1; n <= 29; ++n) r[n].Value = Neutral;
+             for (int n = 1; n <= 28; ++n) r[n].Value = Neutral;
+             r[29].Value = 3;
              for (int n = 30; n <= 35; ++n) r[n].Value = 2;
              r[36].Value = Current;
          },
          0,
          [](const Game& g) {
-             EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kLastNeutral + 1);
+             EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kLastNeutral);  // one left for cell 36
              EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[2], LastRunePicture(2) + 1);
-             EXPECT_EQ(g.state.Window.Pictures.Images[kLastNeutral].Left, g.state.board[29].Left);
+             EXPECT_EQ(g.state.Window.Pictures.Images[kLastNeutral - 1].Left, g.state.board[28].Left);
              EXPECT_EQ(g.state.Window.Pictures.Images[LastRunePicture(2)].Top, g.state.board[35].Top);
          }},
         {"a full board keeps the clock stopped",

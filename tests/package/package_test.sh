@@ -34,9 +34,27 @@ names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
 for needed in libqt6widgets6 libqt6svg6 libstdc++6 fonts-liberation2 qt6-wayland; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
+[ -z "$(sort <<<"$names" | uniq -d)" ] || fail "Depends names a package twice: $depends"
 description=$(field Description)
 [ "$(head -n 1 <<<"$description")" = "logic puzzle with six coloured runes" ] || fail "synopsis: $description"
 grep -q "^ Deutsch: Logikrätsel mit sechs farbigen Runen" <<<"$description" || fail "no German description"
+
+# -- Reproducible: a second package of the same build is the same bytes, and
+# every time stamp in it is the last commit's, not the time of packing.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+if epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null)} && [ -n "$epoch" ]; then
+    sleep 1
+    (cd "$build" && "$cpack" -G DEB -B "$work/again" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+    cmp -s "$deb" "$work/again/$(basename "$deb")" || fail "two packages of one commit differ"
+    stamp=$(TZ=UTC date -d "@$epoch" '+%F %T')
+    dpkg-deb --ctrl-tarfile "$deb" >"$work/control.tar"
+    dpkg-deb --fsys-tarfile "$deb" >"$work/data.tar"
+    times=$(for tarfile in "$work/control.tar" "$work/data.tar"; do TZ=UTC tar -tv --full-time -f "$tarfile"; done |
+            awk '{ print $4, $5 }' | sort -u)
+    [ "$times" = "$stamp" ] || fail "time stamps in the package: $times, not the commit's $stamp"
+else
+    echo "not a git checkout: the time stamps are not checked"
+fi
 
 # -- Files: exactly these, nothing left over from the build
 expected="./usr/games/quarvelo

@@ -37,4 +37,30 @@ for args in "" "count extra" "generate --difficulty 4 --count 1" "generate --cou
     status=$?
     [ "$status" -eq 2 ] || fail "'$args': status $status, expected 2"
 done
+# Bad input is quoted escaped and cut short: no control byte reaches the terminal.
+printf '0 0 \033]0;owned\007 0\n' | "$tool" count > /dev/null 2> "$tmp/err"
+grep -qF '"\x1b]0;owned\x07"' "$tmp/err" || fail "control bytes not escaped: $(od -c "$tmp/err")"
+[ "$(tr -d '[:print:]\n' < "$tmp/err" | wc -c)" -eq 0 ] || fail "control bytes in the message: $(od -c "$tmp/err")"
+head -c 1048576 /dev/zero | tr '\0' 7 | "$tool" count > /dev/null 2> "$tmp/err"
+[ "$(wc -c < "$tmp/err")" -lt 200 ] || fail "a 1 MiB token echoed at length $(wc -c < "$tmp/err")"
+
+# Output that cannot be written ends the tool with a message and a non-zero status:
+# a full medium, a closed standard output, and a closed pipe with SIGPIPE ignored.
+head -n 2 "$tmp/boards" > "$tmp/good"
+expect_output_failure() {
+    [ "$1" -ne 0 ] && [ "$1" -ne 124 ] || fail "$2: status $1"
+    grep -q "cannot write" "$tmp/err" || fail "$2: no message: $(cat "$tmp/err")"
+}
+"$tool" generate --difficulty 1 --count 3 --seed 1 > /dev/full 2> "$tmp/err"
+expect_output_failure $? "generate >/dev/full"
+"$tool" count < "$tmp/good" > /dev/full 2> "$tmp/err"
+expect_output_failure $? "count >/dev/full"
+"$tool" count < "$tmp/good" >&- 2> "$tmp/err"
+expect_output_failure $? "count >&-"
+(
+    trap '' PIPE
+    timeout 120 "$tool" generate --difficulty 1 --count 10000000 --seed 1 2> "$tmp/err"
+    echo $? > "$tmp/status"
+) | head -n 1 > /dev/null
+expect_output_failure "$(cat "$tmp/status")" "generate | head -1 with SIGPIPE ignored"
 echo "ok"

@@ -1,8 +1,11 @@
 // quarvelo-puzzles: the game's solution counter and generator on the command
 // line, for puzzles in bulk and for checking the counter from outside.
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,7 +26,8 @@ constexpr const char* kUsage =
     "           in cell order; prints the verdict and the solution count\n"
     "       quarvelo-puzzles generate --difficulty D --count N [--seed S]\n"
     "           prints N puzzles of difficulty D (1, 2 or 3): 36 cell values,\n"
-    "           the solution count, the mystery cell and the attempts\n";
+    "           the solution count, the mystery cell and the attempts\n"
+    "status: 0 done, 1 a line that is no board, 2 bad arguments, 3 output lost\n";
 
 int Usage()
 {
@@ -42,6 +46,52 @@ std::optional<uint64_t> ParseNumber(std::string_view text, uint64_t high)
     return value;
 }
 
+// Input as a message may show it: printable ASCII as it is, every other byte
+// as \xHH, so that no control sequence reaches the terminal, and cut short.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::string quoted = "\"";
+    for (const char c : text.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            quoted += c;
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            quoted += hex;
+        }
+    }
+    quoted += '"';
+    if (text.size() > kShown) quoted += "... (" + std::to_string(text.size()) + " bytes)";
+    return quoted;
+}
+
+// A write that did not reach standard output ends the tool: the puzzles
+// would be lost, and nothing else would stop it on a closed pipe.
+bool OutputFailed()
+{
+    return !std::cout || std::ferror(stdout) != 0;
+}
+
+int ReportOutputFailure()
+{
+    const int err = errno;
+    std::cerr << "quarvelo-puzzles: cannot write the output: " << std::strerror(err) << '\n';
+    return 3;
+}
+
+// Everything written so far must have arrived.
+int Finish(int status)
+{
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || OutputFailed()) return ReportOutputFailure();
+    return status;
+}
+
 // The 36 values of one line, or the reason it is not a board.
 std::optional<std::string> ParseBoard(std::string_view line, std::array<int32_t, 36>& values)
 {
@@ -57,7 +107,7 @@ std::optional<std::string> ParseBoard(std::string_view line, std::array<int32_t,
         while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
         const std::string_view token = line.substr(i, end - i);
         const std::optional<uint64_t> v = ParseNumber(token, 8);
-        if (!v) return "\"" + std::string(token) + "\" is not a cell value from 0 to 8";
+        if (!v) return Quoted(token) + " is not a cell value from 0 to 8";
         if (found == 36) return std::string("more than 36 values");
         values[found++] = static_cast<int32_t>(*v);
         i = end;
@@ -84,8 +134,9 @@ int Count()
         const bool possible = game.CheckSolvability();
         const int32_t solutions = game.CountSolutions();
         std::cout << (possible ? quarvelo::kPossible : quarvelo::kImpossible) << ' ' << solutions << '\n';
+        if (OutputFailed()) return ReportOutputFailure();
     }
-    return anyBad ? 1 : 0;
+    return Finish(anyBad ? 1 : 0);
 }
 
 int Generate(const std::vector<std::string_view>& args)
@@ -113,8 +164,9 @@ int Generate(const std::vector<std::string_view>& args)
         for (int n = 1; n <= 36; ++n) std::cout << game.state.board[n].Value << ' ';
         std::cout << game.state.SolutionCount << ' ' << game.state.MysteryCell << ' '
                   << game.state.GeneratorAttempts << '\n';
+        if (OutputFailed()) return ReportOutputFailure();
     }
-    return 0;
+    return Finish(0);
 }
 
 }  // namespace
@@ -124,7 +176,7 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kUsage;
-        return 0;
+        return Finish(0);
     }
     if (args.size() == 1 && args[0] == "count") return Count();
     if (!args.empty() && args[0] == "generate") return Generate({args.begin() + 1, args.end()});
