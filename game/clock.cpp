@@ -27,7 +27,7 @@ int32_t NextCount(int32_t count)
 
 void Game::Tick()
 {
-    GameState& s = state;
+    GameState& s = state_;
     s.Window.Label1.Caption = FormatClock(s.ClockMinutes, s.ClockSeconds);
     s.ClockSeconds = NextCount(s.ClockSeconds);
     if (s.ClockSeconds == 60) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/outcome.h"
+
 namespace quarvelo {
 
 class RandomSource {
@@ -41,9 +43,9 @@ public:
     virtual std::optional<std::string> AskOpenFileName(const std::string& filter) = 0;
     // Modal new-game dialog; its confirm button calls Game::ConfirmNewGame.
     virtual void ShowNewGameDialog() = 0;
-    // Modal high-score window with its entry controls; its button calls
-    // Game::EnterHighScore.
-    virtual void ShowHighScoreModal() = 0;
+    // Modal high-score window with its entry controls, after the placement
+    // `won` that won the game; its button calls Game::EnterHighScore.
+    virtual void ShowHighScoreModal(const Outcome& won) = 0;
     virtual LocalDateTime Now() = 0;
 };
 
@@ -63,7 +65,7 @@ public:
     }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     void ShowNewGameDialog() override {}
-    void ShowHighScoreModal() override {}
+    void ShowHighScoreModal(const Outcome&) override {}
     LocalDateTime Now() override { return {}; }
 };
 

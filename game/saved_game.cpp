@@ -38,16 +38,21 @@ void ConfirmSaved(Dialogs& dialogs)
     dialogs.ShowMessage("Spielstand angelegt", "Spiel erfolgreich gesichert.", MessageIcon::Information);
 }
 
-void ReportSaveFailure(Dialogs& dialogs, const FileError& error)
+constexpr char kCannotSaveNow[] = "Speichern zur Zeit nicht möglich.";
+
+// Each report returns the text it showed.
+std::string ReportSaveFailure(Dialogs& dialogs, const FileError& error)
 {
-    dialogs.ShowMessage("Fehler", "Das Spiel konnte nicht gespeichert werden.\n\r" + error.Text,
-                        MessageIcon::Warning);
+    std::string text = "Das Spiel konnte nicht gespeichert werden.\n\r" + error.Text;
+    dialogs.ShowMessage("Fehler", text, MessageIcon::Warning);
+    return text;
 }
 
-void ReportLoadFailure(Dialogs& dialogs, const std::string& reason)
+std::string ReportLoadFailure(Dialogs& dialogs, const std::string& reason)
 {
-    dialogs.ShowMessage("Fehler", "Der Spielstand konnte nicht geladen werden.\n\r" + reason,
-                        MessageIcon::Warning);
+    std::string text = "Der Spielstand konnte nicht geladen werden.\n\r" + reason;
+    dialogs.ShowMessage("Fehler", text, MessageIcon::Warning);
+    return text;
 }
 
 // The load command sets up an accepted game; nothing here can fail.
@@ -112,69 +117,103 @@ std::string AutomaticSaveName(const LocalDateTime& now)
     return text;
 }
 
-void Game::SaveGame()
+Outcome Game::SaveGame()
 {
-    state.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state.board)) {
-        UserDialogs().ShowMessage("Fehler", "Speichern zur Zeit nicht möglich.", MessageIcon::Information);
-    } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state.LastSaveName);
+    Outcome outcome;
+    state_.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state_.board)) {
+        UserDialogs().ShowMessage("Fehler", kCannotSaveNow, MessageIcon::Information);
+        outcome = RefusedWith(kCannotSaveNow);
+    } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state_.LastSaveName);
                name && !name->empty()) {
-        state.LastSaveName = *name;
+        state_.LastSaveName = *name;
         // Always appended, also to a name that already ends in ".ini".
-        if (const auto error = WriteSavedGame(state, *name + ".ini")) {
-            ReportSaveFailure(UserDialogs(), *error);
+        const std::string file = *name + ".ini";
+        if (const auto error = WriteSavedGame(state_, file)) {
+            outcome = RefusedWith(ReportSaveFailure(UserDialogs(), *error));
         } else {
             // Only a save that reached the disk makes the game safe to close.
-            state.UnsavedChanges = false;
+            state_.UnsavedChanges = false;
             ConfirmSaved(UserDialogs());
+            outcome = SavedTo(file);
         }
     }
-    FinishFileCommand(state);
+    FinishFileCommand(state_);
+    return outcome;
 }
 
-void Game::LoadGame()
+Outcome Game::LoadGame()
 {
-    state.Window.Timer1Enabled = false;
-    if (const auto name = UserDialogs().AskOpenFileName(kSavedGameFilter); name && !name->empty()) {
-        // Everything is read and checked before the board is touched, so a
-        // bad file never costs the game in progress.
-        const ReadResult read = ReadFileStart(*name, kSavedGameSize);
-        const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
-        if (read.Error) {
-            ReportLoadFailure(UserDialogs(), read.Error->Text);
-        } else if (!records) {
-            ReportLoadFailure(UserDialogs(), "Die Datei ist kein vollständiger Spielstand.");
-        } else if (const auto defect = FindSavedGameDefect(*records)) {
-            ReportLoadFailure(UserDialogs(), *defect);
-        } else {
-            SetUpSavedGame(state, *records);
-        }
+    state_.Window.Timer1Enabled = false;
+    const auto name = UserDialogs().AskOpenFileName(kSavedGameFilter);
+    if (name && !name->empty()) return LoadGameFrom(*name);
+    FinishFileCommand(state_);
+    return {};
+}
+
+Outcome Game::LoadGameFrom(const std::string& path)
+{
+    state_.Window.Timer1Enabled = false;
+    // Everything is read and checked before the board is touched, so a bad
+    // file never costs the game in progress.
+    const ReadResult read = ReadFileStart(path, kSavedGameSize);
+    const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
+    std::optional<std::string> reason;
+    if (read.Error)
+        reason = read.Error->Text;
+    else if (!records)
+        reason = "Die Datei ist kein vollständiger Spielstand.";
+    else
+        reason = FindSavedGameDefect(*records);
+    Outcome outcome;
+    if (reason) {
+        outcome = RefusedWith(ReportLoadFailure(UserDialogs(), *reason));
+    } else {
+        SetUpSavedGame(state_, *records);
+        outcome = LoadedFrom(path);
     }
-    FinishFileCommand(state);
+    FinishFileCommand(state_);
+    return outcome;
+}
+
+Outcome Game::ResumeKeptGame(const std::string& path)
+{
+    Outcome outcome = LoadGameFrom(path);
+    if (state_.GameActive && !state_.GameOver) state_.UnsavedChanges = true;
+    return outcome;
 }
 
 bool Game::MayClose()
 {
-    const bool clockWasRunning = state.Window.Timer1Enabled;
-    state.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state.board) || !state.UnsavedChanges) return true;
+    const bool clockWasRunning = state_.Window.Timer1Enabled;
+    state_.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return true;
     const Answer answer =
         UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?");
     if (answer == Answer::Cancel) {
         // Dismissing the question must not throw the game away: it goes on
         // as if the window had never been asked to close.
-        state.Window.Timer1Enabled = clockWasRunning;
+        state_.Window.Timer1Enabled = clockWasRunning;
         return false;
     }
     if (answer == Answer::No) return true;
-    if (const auto error = WriteSavedGame(state, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
+    if (const auto error =
+            WriteSavedGame(state_, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
         ReportSaveFailure(UserDialogs(), *error);
         // The window stays open and the game goes on, so does its clock.
-        state.Window.Timer1Enabled = true;
+        state_.Window.Timer1Enabled = true;
         return false;
     }
     ConfirmSaved(UserDialogs());
     return true;
+}
+
+Outcome Game::KeepGame()
+{
+    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return {};
+    const std::filesystem::path path = ProgramDirectory / AutomaticSaveName(UserDialogs().Now());
+    if (WriteSavedGame(state_, path)) return {};
+    return SavedTo(path.string());
 }
 
 std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)

@@ -52,14 +52,10 @@ class PagePorts : public Dialogs {
 public:
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
     {
-        if (leaving) return;  // nobody is left to read it
         PageShowMessage(caption.c_str(), text.c_str(), icon == MessageIcon::Warning ? 1 : 0);
     }
-    // Asked only when the page goes away: the game is kept without asking.
-    Answer AskYesNo(const std::string&, const std::string&) override
-    {
-        return leaving ? Answer::Yes : Answer::No;
-    }
+    // The page never asks to close: leaving keeps the game without asking.
+    Answer AskYesNo(const std::string&, const std::string&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string& proposed) override
     {
         char* answer = PageAskSaveName(proposed.c_str());
@@ -70,30 +66,19 @@ public:
         // the game's own files.
         for (char& c : name)
             if (c == '/') c = '_';
-        if (name.empty()) {
-            savedPath.clear();
-            return std::nullopt;
-        }
-        const std::string path = std::string(kSaveDirectory) + "/" + name;
-        savedPath = path + ".ini";
-        std::remove(savedPath.c_str());
-        return path;
+        if (name.empty()) return std::nullopt;
+        return std::string(kSaveDirectory) + "/" + name;
     }
-    std::optional<std::string> AskOpenFileName(const std::string&) override { return openPath; }
+    // The page hands the chosen file to qv_load itself.
+    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     void ShowNewGameDialog() override { PageShowNewGameDialog(); }
-    void ShowHighScoreModal() override { PageShowHighScoreModal(); }
+    void ShowHighScoreModal(const Outcome&) override { PageShowHighScoreModal(); }
     LocalDateTime Now() override
     {
-        lastNow = LocalDateTime{static_cast<int>(PageNow(0)), static_cast<int>(PageNow(1)),
-                                static_cast<int>(PageNow(2)), static_cast<int>(PageNow(3)),
-                                static_cast<int>(PageNow(4)), static_cast<int>(PageNow(5))};
-        return *lastNow;
+        return LocalDateTime{static_cast<int>(PageNow(0)), static_cast<int>(PageNow(1)),
+                             static_cast<int>(PageNow(2)), static_cast<int>(PageNow(3)),
+                             static_cast<int>(PageNow(4)), static_cast<int>(PageNow(5))};
     }
-
-    bool leaving = false;
-    std::optional<std::string> openPath;
-    std::string savedPath;
-    std::optional<LocalDateTime> lastNow;  // the time handed out last, for the kept game's name
 };
 
 std::unique_ptr<SeededRandom> chance;
@@ -149,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE void qv_start(double seed)
 // The window model, the high-score window, the dialog's choice and the board.
 EMSCRIPTEN_KEEPALIVE const char* qv_state()
 {
-    const MainWindowModel& w = game->state.Window;
+    const MainWindowModel& w = game->State().Window;
     answer = "{\"images\":[null";
     for (int n = 1; n <= kPictureCount; ++n) {
         const Picture& p = w.Pictures[n];
@@ -165,18 +150,18 @@ EMSCRIPTEN_KEEPALIVE const char* qv_state()
     answer += std::string(",\"visible\":") + (w.Button3.Visible ? "true" : "false") + "}";
     answer += std::string(",\"timer\":") + (w.Timer1Enabled ? "true" : "false");
     answer += ",\"scoreLines\":[";
-    for (std::size_t k = 0; k < game->state.Form3.Lines.size(); ++k) {
+    for (std::size_t k = 0; k < game->State().Form3.Lines.size(); ++k) {
         if (k > 0) answer += ",";
-        Append(answer, game->state.Form3.Lines[k].c_str());
+        Append(answer, game->State().Form3.Lines[k].c_str());
     }
-    answer += std::string("],\"entryVisible\":") + (game->state.Form3.EntryVisible ? "true" : "false");
-    answer += ",\"selectedRadio\":" + std::to_string(game->state.Form4.SelectedRadio);
+    answer += std::string("],\"entryVisible\":") + (game->State().Form3.EntryVisible ? "true" : "false");
+    answer += ",\"selectedRadio\":" + std::to_string(game->State().Form4.SelectedRadio);
     answer += ",\"board\":[0";
-    for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->state.board[n].Value);
-    answer += "],\"currentCell\":" + std::to_string(game->state.CurrentCell) + ",\"clock\":[" +
-              std::to_string(game->state.ClockMinutes) + "," + std::to_string(game->state.ClockSeconds) +
-              "],\"mysteryCell\":" + std::to_string(game->state.MysteryCell) +
-              ",\"attempts\":" + std::to_string(game->state.GeneratorAttempts) + "}";
+    for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->State().board[n].Value);
+    answer += "],\"currentCell\":" + std::to_string(game->State().CurrentCell) + ",\"clock\":[" +
+              std::to_string(game->State().ClockMinutes) + "," + std::to_string(game->State().ClockSeconds) +
+              "],\"mysteryCell\":" + std::to_string(game->State().MysteryCell) +
+              ",\"attempts\":" + std::to_string(game->State().GeneratorAttempts) + "}";
     return answer.c_str();
 }
 
@@ -207,8 +192,7 @@ EMSCRIPTEN_KEEPALIVE void qv_request_new_game()
 
 EMSCRIPTEN_KEEPALIVE void qv_confirm_new_game(int radio)
 {
-    game->state.Form4.SelectedRadio = radio;
-    game->ConfirmNewGame();
+    game->ConfirmNewGame(radio);
 }
 
 // 0 up, 1 down, 2 left, 3 right: the arrow keys.
@@ -225,18 +209,15 @@ EMSCRIPTEN_KEEPALIVE void qv_undo_by_key()
 // The path of the file written, or "" when nothing was saved.
 EMSCRIPTEN_KEEPALIVE const char* qv_save()
 {
-    ports->savedPath.clear();
-    game->SaveGame();
-    answer = !ports->savedPath.empty() && FileExists(ports->savedPath) ? ports->savedPath : std::string();
+    const Outcome outcome = game->SaveGame();
+    answer = outcome.Kind == OutcomeKind::Saved ? outcome.File : std::string();
     return answer.c_str();
 }
 
 // `path` holds the bytes the player picked.
 EMSCRIPTEN_KEEPALIVE void qv_load(const char* path)
 {
-    ports->openPath = std::string(path);
-    game->LoadGame();
-    ports->openPath.reset();
+    game->LoadGameFrom(path);
 }
 
 // Leaving the page: the game in progress is written as the automatic save
@@ -244,18 +225,9 @@ EMSCRIPTEN_KEEPALIVE void qv_load(const char* path)
 // to keep.
 EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
 {
-    ports->leaving = true;
-    ports->lastNow.reset();
     // A page the browser brings back goes on as it was, its clock included.
-    const bool clockRunning = game->state.Window.Timer1Enabled;
-    const bool closed = game->MayClose();
-    game->state.Window.Timer1Enabled = clockRunning;
-    ports->leaving = false;
-    answer.clear();
-    if (closed && ports->lastNow) {
-        const std::string path = std::string(kProgramDirectory) + "/" + AutomaticSaveName(*ports->lastNow);
-        if (FileExists(path)) answer = path;
-    }
+    const Outcome outcome = game->KeepGame();
+    answer = outcome.Kind == OutcomeKind::Saved ? outcome.File : std::string();
     return answer.c_str();
 }
 
@@ -263,14 +235,12 @@ EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
 // the page again keeps it again.
 EMSCRIPTEN_KEEPALIVE void qv_resume(const char* path)
 {
-    qv_load(path);
-    if (game->state.GameActive && !game->state.GameOver) game->state.UnsavedChanges = true;
+    game->ResumeKeptGame(path);
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_enter_high_score(const char* name)
 {
-    game->state.Form3.Edit1 = name;
-    game->EnterHighScore();
+    game->EnterHighScore(name);
 }
 
 EMSCRIPTEN_KEEPALIVE void qv_read_high_scores()

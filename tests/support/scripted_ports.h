@@ -53,6 +53,7 @@ public:
     LocalDateTime now{2024, 1, 7, 9, 5, 3};
     int newGameDialogs = 0;
     int highScoreModals = 0;
+    std::vector<Outcome> wins;  // what each high-score window was opened after
     // Run inside the modal dialogs, as a player's clicks would be.
     std::function<void()> onNewGameDialog;
     std::function<void()> onHighScoreModal;
@@ -84,9 +85,10 @@ public:
         ++newGameDialogs;
         if (onNewGameDialog) onNewGameDialog();
     }
-    void ShowHighScoreModal() override
+    void ShowHighScoreModal(const Outcome& won) override
     {
         ++highScoreModals;
+        wins.push_back(won);
         if (onHighScoreModal) onHighScoreModal();
     }
     LocalDateTime Now() override { return now; }
