@@ -36,9 +36,9 @@ constexpr int kClientHeight = 366;
 
 // Message texts break lines with a line feed followed by a carriage return;
 // the carriage return would show as a stray sign.
-QString DisplayText(const std::string& text)
+QString DisplayText(const Text& text)
 {
-    QString result = QString::fromStdString(text);
+    QString result = Render(text);
     result.remove(QLatin1Char('\r'));
     return result;
 }
@@ -566,19 +566,19 @@ void TForm1::Info1Click()
 // ---- Dialogs -----------------------------------------------------------------
 // Each question first shows the window as the game has it at that moment.
 
-void TForm1::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon)
+void TForm1::ShowMessage(const Text& caption, const Text& text, MessageIcon icon)
 {
     Mirror();
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    QString::fromStdString(caption), DisplayText(text), QMessageBox::Ok, this);
+                    Render(caption), DisplayText(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-Answer TForm1::AskYesNo(const std::string& caption, const std::string& text)
+Answer TForm1::AskYesNo(const Text& caption, const Text& text)
 {
     Mirror();
-    ClosingQuestion box(QMessageBox::Warning, QString::fromStdString(caption), DisplayText(text),
+    ClosingQuestion box(QMessageBox::Warning, Render(caption), DisplayText(text),
                         QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

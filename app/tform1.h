@@ -56,8 +56,8 @@ public:
     PictureControl* Picture(int number) const { return pictures_[number]; }
 
     // ---- Dialogs -------------------------------------------------------------
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override;
+    Answer AskYesNo(const Text& caption, const Text& text) override;
     std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                const std::string& proposed) override;
     std::optional<std::string> AskOpenFileName(const std::string& filter) override;

@@ -14,13 +14,9 @@ constexpr std::size_t kListBytes = 5 * kScoreRecordSize;
 // Far beyond any real list; only the bytes after the fifth record can grow.
 constexpr std::size_t kMaxScoreFileSize = 64u << 20;
 
-constexpr char kScoreFileFailure[] =
-    "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.";
-
 void ReportScoreFileFailure(Dialogs& dialogs)
 {
-    dialogs.ShowMessage("Fehler beim Lesen / Öffnen der Bestenliste", kScoreFileFailure,
-                        MessageIcon::Warning);
+    dialogs.ShowMessage(TextId::CaptionScoreFile, TextId::ScoreFileFailure, MessageIcon::Warning);
 }
 
 // Creates the file when missing and reads all of it, opened for reading and
@@ -72,7 +68,7 @@ void Game::LoadHighScores()
 Outcome Game::EnterHighScore(const std::string& name)
 {
     state_.Form3.Edit1 = name;
-    const Outcome refused = RefusedWith(kScoreFileFailure);
+    const Outcome refused = RefusedWith(TextId::ScoreFileFailure);
     const std::filesystem::path path = ProgramDirectory / "Score.dat";
     auto bytes = OpenScoreFile(path);
     if (!bytes) {

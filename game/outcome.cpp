@@ -53,7 +53,7 @@ Outcome SavedTo(std::string file)
     return outcome;
 }
 
-Outcome RefusedWith(std::string message)
+Outcome RefusedWith(Text message)
 {
     Outcome outcome = Of(OutcomeKind::Refused);
     outcome.Message = std::move(message);

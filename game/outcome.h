@@ -34,7 +34,7 @@ struct Outcome {
     int Difficulty = 0;
     int Rank = 0;
     std::string File;
-    std::string Message;
+    Text Message;  // Refused: the message box's text
     // A placement that filled the board ends the game, with the clock's time.
     Ending End = Ending::None;
     int Minutes = 0;
@@ -49,7 +49,7 @@ Outcome UndoneTo(int cell, int stepsLeft);
 Outcome StartedAt(int difficulty);
 Outcome LoadedFrom(std::string file);
 Outcome SavedTo(std::string file);
-Outcome RefusedWith(std::string message);
+Outcome RefusedWith(Text message);
 Outcome EnteredAt(int rank);
 
 // The result of a finished game, as the clock label shows it.

@@ -34,9 +34,9 @@ struct LocalDateTime {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
+    virtual void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) = 0;
     // Yes/No question with a warning icon.
-    virtual Answer AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual Answer AskYesNo(const Text& caption, const Text& text) = 0;
     // nullopt when cancelled. `proposed` is the name offered in the field.
     virtual std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                        const std::string& proposed) = 0;
@@ -57,8 +57,8 @@ namespace quarvelo {
 // benchmark): every question is declined and nothing is shown.
 class SilentDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-    Answer AskYesNo(const std::string&, const std::string&) override { return Answer::No; }
+    void ShowMessage(const Text&, const Text&, MessageIcon) override {}
+    Answer AskYesNo(const Text&, const Text&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
     {
         return std::nullopt;

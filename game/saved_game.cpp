@@ -35,23 +35,21 @@ std::optional<FileError> WriteSavedGame(const GameState& game, const std::filesy
 
 void ConfirmSaved(Dialogs& dialogs)
 {
-    dialogs.ShowMessage("Spielstand angelegt", "Spiel erfolgreich gesichert.", MessageIcon::Information);
+    dialogs.ShowMessage(TextId::CaptionSaved, TextId::GameSaved, MessageIcon::Information);
 }
 
-constexpr char kCannotSaveNow[] = "Speichern zur Zeit nicht möglich.";
-
 // Each report returns the text it showed.
-std::string ReportSaveFailure(Dialogs& dialogs, const FileError& error)
+Text ReportSaveFailure(Dialogs& dialogs, const FileError& error)
 {
-    std::string text = "Das Spiel konnte nicht gespeichert werden.\n\r" + error.Text;
-    dialogs.ShowMessage("Fehler", text, MessageIcon::Warning);
+    Text text(TextId::SaveFailed, {StringArg(error.Text)});
+    dialogs.ShowMessage(TextId::CaptionError, text, MessageIcon::Warning);
     return text;
 }
 
-std::string ReportLoadFailure(Dialogs& dialogs, const std::string& reason)
+Text ReportLoadFailure(Dialogs& dialogs, TextArg reason)
 {
-    std::string text = "Der Spielstand konnte nicht geladen werden.\n\r" + reason;
-    dialogs.ShowMessage("Fehler", text, MessageIcon::Warning);
+    Text text(TextId::LoadFailed, {std::move(reason)});
+    dialogs.ShowMessage(TextId::CaptionError, text, MessageIcon::Warning);
     return text;
 }
 
@@ -122,8 +120,8 @@ Outcome Game::SaveGame()
     Outcome outcome;
     state_.Window.Timer1Enabled = false;
     if (!HasSavableGame(state_.board)) {
-        UserDialogs().ShowMessage("Fehler", kCannotSaveNow, MessageIcon::Information);
-        outcome = RefusedWith(kCannotSaveNow);
+        UserDialogs().ShowMessage(TextId::CaptionError, TextId::CannotSaveNow, MessageIcon::Information);
+        outcome = RefusedWith(TextId::CannotSaveNow);
     } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state_.LastSaveName);
                name && !name->empty()) {
         state_.LastSaveName = *name;
@@ -158,16 +156,16 @@ Outcome Game::LoadGameFrom(const std::string& path)
     // file never costs the game in progress.
     const ReadResult read = ReadFileStart(path, kSavedGameSize);
     const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
-    std::optional<std::string> reason;
+    std::optional<TextArg> reason;
     if (read.Error)
-        reason = read.Error->Text;
+        reason = StringArg(read.Error->Text);
     else if (!records)
-        reason = "Die Datei ist kein vollständiger Spielstand.";
-    else
-        reason = FindSavedGameDefect(*records);
+        reason = TextArgOf(TextId::NotASavedGame);
+    else if (const auto defect = FindSavedGameDefect(*records))
+        reason = TextArgOf(*defect);
     Outcome outcome;
     if (reason) {
-        outcome = RefusedWith(ReportLoadFailure(UserDialogs(), *reason));
+        outcome = RefusedWith(ReportLoadFailure(UserDialogs(), std::move(*reason)));
     } else {
         SetUpSavedGame(state_, *records);
         outcome = LoadedFrom(path);
@@ -188,8 +186,7 @@ bool Game::MayClose()
     const bool clockWasRunning = state_.Window.Timer1Enabled;
     state_.Window.Timer1Enabled = false;
     if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return true;
-    const Answer answer =
-        UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?");
+    const Answer answer = UserDialogs().AskYesNo(TextId::CaptionNotice, TextId::SaveBeforeClosing);
     if (answer == Answer::Cancel) {
         // Dismissing the question must not throw the game away: it goes on
         // as if the window had never been asked to close.
@@ -216,14 +213,14 @@ Outcome Game::KeepGame()
     return SavedTo(path.string());
 }
 
-std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
+std::optional<Text> FindSavedGameDefect(const SavedGameRecords& records)
 {
     const int32_t mystery = records[1].MysteryCell;
-    if (mystery < 1 || mystery > kCellCount) return "Das geheimnisvolle Element steht auf keinem Feld.";
+    if (mystery < 1 || mystery > kCellCount) return TextId::MysteryOnNoCell;
 
     // The clock never shows such a time, and a negative one would top the list for good.
     const int32_t seconds = records[1].ClockSeconds;
-    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return "Die Spielzeit ist ungültig.";
+    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return TextId::ClockInvalid;
 
     OneBasedArray<int, 9> count{};
     for (int n = 1; n <= kCellCount; ++n) {
@@ -231,12 +228,10 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
         if (v >= 1 && v <= Current) ++count[v];
     }
     // A second current position could never be filled, and the game never ends.
-    if (count[Current] > 1) return "Der Spielstand enthält mehr als eine aktuelle Position.";
+    if (count[Current] > 1) return TextId::MoreThanOneCurrent;
     for (int rune = 1; rune <= 6; ++rune)
-        if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
-            return "Eine Rune kommt öfter als sechsmal vor.";
-    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1)
-        return "Der Spielstand enthält zu viele neutrale Elemente.";
+        if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1) return TextId::RuneTooOften;
+    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1) return TextId::TooManyNeutrals;
     return std::nullopt;
 }
 

@@ -41,6 +41,29 @@ constexpr Entry kTemplates[] = {
     {TextId::GameLoaded, QT_TRANSLATE_NOOP("Quarvelo", "Spiel geladen")},
     {TextId::EnteredAtPlace, QT_TRANSLATE_NOOP("Quarvelo", "Eingetragen auf Platz %1")},
     {TextId::NotAmongBest, QT_TRANSLATE_NOOP("Quarvelo", "Nicht unter den besten fünf")},
+    {TextId::CaptionError, QT_TRANSLATE_NOOP("Quarvelo", "Fehler")},
+    {TextId::CaptionSaved, QT_TRANSLATE_NOOP("Quarvelo", "Spielstand angelegt")},
+    {TextId::CaptionNotice, QT_TRANSLATE_NOOP("Quarvelo", "Hinweis")},
+    {TextId::CaptionScoreFile, QT_TRANSLATE_NOOP("Quarvelo", "Fehler beim Lesen / Öffnen der Bestenliste")},
+    {TextId::CannotSaveNow, QT_TRANSLATE_NOOP("Quarvelo", "Speichern zur Zeit nicht möglich.")},
+    {TextId::GameSaved, QT_TRANSLATE_NOOP("Quarvelo", "Spiel erfolgreich gesichert.")},
+    {TextId::SaveFailed, QT_TRANSLATE_NOOP("Quarvelo", "Das Spiel konnte nicht gespeichert werden.\n\r%1")},
+    {TextId::LoadFailed, QT_TRANSLATE_NOOP("Quarvelo", "Der Spielstand konnte nicht geladen werden.\n\r%1")},
+    {TextId::NotASavedGame, QT_TRANSLATE_NOOP("Quarvelo", "Die Datei ist kein vollständiger Spielstand.")},
+    {TextId::MysteryOnNoCell,
+     QT_TRANSLATE_NOOP("Quarvelo", "Das geheimnisvolle Element steht auf keinem Feld.")},
+    {TextId::ClockInvalid, QT_TRANSLATE_NOOP("Quarvelo", "Die Spielzeit ist ungültig.")},
+    {TextId::MoreThanOneCurrent,
+     QT_TRANSLATE_NOOP("Quarvelo", "Der Spielstand enthält mehr als eine aktuelle Position.")},
+    {TextId::RuneTooOften, QT_TRANSLATE_NOOP("Quarvelo", "Eine Rune kommt öfter als sechsmal vor.")},
+    {TextId::TooManyNeutrals,
+     QT_TRANSLATE_NOOP("Quarvelo", "Der Spielstand enthält zu viele neutrale Elemente.")},
+    {TextId::SaveBeforeClosing,
+     QT_TRANSLATE_NOOP("Quarvelo", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?")},
+    {TextId::ScoreFileFailure,
+     QT_TRANSLATE_NOOP("Quarvelo",
+                       "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.")},
+    {TextId::UndoStepsLeft, QT_TRANSLATE_NOOP("Quarvelo", "\"Schritt zurück\" verbleibend: %1")},
     {TextId::ResultWon,
      QT_TRANSLATE_NOOP("Quarvelo", "Du löst das Quarvelo in %n Minute(n) und %2 Sekunden.")},
     {TextId::ResultLost, QT_TRANSLATE_NOOP("Quarvelo", "Schade...leider nicht erfolgreich gelöst!")},
@@ -111,6 +134,11 @@ TextArg ListArg(std::vector<Text> texts)
     arg.Type = TextArg::Kind::List;
     arg.List = std::move(texts);
     return arg;
+}
+
+TextArg TextArgOf(Text text)
+{
+    return ListArg({std::move(text)});
 }
 
 const char* Template(TextId id)

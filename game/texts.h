@@ -48,6 +48,25 @@ enum class TextId {
     GameLoaded,
     EnteredAtPlace,  // %1 the place in the list
     NotAmongBest,
+    // Message boxes and questions: captions, then texts.
+    CaptionError,
+    CaptionSaved,
+    CaptionNotice,
+    CaptionScoreFile,
+    CannotSaveNow,
+    GameSaved,
+    SaveFailed,  // %1 why
+    LoadFailed,  // %1 why
+    NotASavedGame,
+    MysteryOnNoCell,
+    ClockInvalid,
+    MoreThanOneCurrent,
+    RuneTooOften,
+    TooManyNeutrals,
+    SaveBeforeClosing,
+    ScoreFileFailure,
+    // Captions of the window model.
+    UndoStepsLeft,  // %1 the steps left
     // The result in the clock label.
     ResultWon,  // %n minutes, %2 seconds
     ResultLost,
@@ -55,8 +74,8 @@ enum class TextId {
 
 struct Text;
 
-// A number, a string (a name, a file name) or a list of texts joined by
-// PlaceSeparator.
+// A number, a string (a name, a file name, a file error) or a list of texts
+// joined by PlaceSeparator; a list of one is a text inside another.
 struct TextArg {
     enum class Kind { Number, String, List };
     Kind Type = Kind::Number;
@@ -86,6 +105,7 @@ struct Text {
 TextArg NumberArg(int64_t number);
 TextArg StringArg(std::string text);
 TextArg ListArg(std::vector<Text> texts);
+TextArg TextArgOf(Text text);
 
 // The German template of `id`, as lupdate sees it.
 const char* Template(TextId id);

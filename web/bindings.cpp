@@ -50,12 +50,12 @@ constexpr char kSaveDirectory[] = "/saves";
 
 class PagePorts : public Dialogs {
 public:
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override
     {
-        PageShowMessage(caption.c_str(), text.c_str(), icon == MessageIcon::Warning ? 1 : 0);
+        PageShowMessage(German(caption).c_str(), German(text).c_str(), icon == MessageIcon::Warning ? 1 : 0);
     }
     // The page never asks to close: leaving keeps the game without asking.
-    Answer AskYesNo(const std::string&, const std::string&) override { return Answer::No; }
+    Answer AskYesNo(const Text&, const Text&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string& proposed) override
     {
         char* answer = PageAskSaveName(proposed.c_str());

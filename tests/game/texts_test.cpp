@@ -61,6 +61,13 @@ TEST(Texts, GermanRenderingIsTheGamesOwnWording)
         {ResultText(Ending::Won, 0, 59), "Du löst das Quarvelo in 0 Minuten und 59 Sekunden."},
         {ResultText(Ending::Won, 12, 1), "Du löst das Quarvelo in 12 Minuten und 1 Sekunden."},
         {ResultText(Ending::Lost, 3, 4), "Schade...leider nicht erfolgreich gelöst!"},
+        {Text(TextId::SaveFailed, {StringArg("Kein Platz.")}),
+         "Das Spiel konnte nicht gespeichert werden.\n\rKein Platz."},
+        {Text(TextId::LoadFailed, {TextArgOf(TextId::ClockInvalid)}),
+         "Der Spielstand konnte nicht geladen werden.\n\rDie Spielzeit ist ungültig."},
+        // An argument's own per cent signs stay as they are.
+        {Text(TextId::LoadFailed, {StringArg("%1 %n")}),
+         "Der Spielstand konnte nicht geladen werden.\n\r%1 %n"},
     };
     for (const Case& c : cases) EXPECT_EQ(German(c.text), c.german);
 }
@@ -94,7 +101,7 @@ TEST(Texts, OutcomesAreToldInOneSentenceEach)
         {EnteredAt(0), "Nicht unter den besten fünf"},
         {MovedTo(5), "<silent>"},
         {SavedTo("a.ini"), "<silent>"},
-        {RefusedWith("Speichern zur Zeit nicht möglich."), "<silent>"},
+        {RefusedWith(TextId::CannotSaveNow), "<silent>"},
         {Outcome{}, "<silent>"},
     };
     for (const Case& c : cases) EXPECT_EQ(Spoken(c.outcome), c.spoken);

@@ -58,13 +58,14 @@ public:
     std::function<void()> onNewGameDialog;
     std::function<void()> onHighScoreModal;
 
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
+    // Texts are kept as the German a player reads.
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override
     {
-        messages.push_back({caption, text, icon});
+        messages.push_back({German(caption), German(text), icon});
     }
-    Answer AskYesNo(const std::string& caption, const std::string& text) override
+    Answer AskYesNo(const Text& caption, const Text& text) override
     {
-        questions.push_back(caption + "|" + text);
+        questions.push_back(German(caption) + "|" + German(text));
         if (dismiss) return Answer::Cancel;
         return answerYes ? Answer::Yes : Answer::No;
     }
