@@ -14,13 +14,13 @@
 #include <QScreen>
 #include <utility>
 
-#include "app/accessible_names.h"
 #include "app/announcer.h"
 #include "app/application.h"
 #include "app/artwork.h"
 #include "app/data_folder.h"
 #include "app/file_dialog.h"
 #include "app/picture_control.h"
+#include "app/text_render.h"
 #include "app/tform2.h"
 #include "app/tform3.h"
 #include "app/tform4.h"
@@ -36,9 +36,9 @@ constexpr int kClientHeight = 366;
 
 // Message texts break lines with a line feed followed by a carriage return;
 // the carriage return would show as a stray sign.
-QString DisplayText(const std::string& text)
+QString DisplayText(const Text& text)
 {
-    QString result = QString::fromStdString(text);
+    QString result = Render(text);
     result.remove(QLatin1Char('\r'));
     return result;
 }
@@ -184,7 +184,7 @@ void TForm1::CreatePictures(QWidget* client)
     for (int piece = 1; piece <= 7; ++piece) {
         PictureControl* picture = pictures_[PalettePicture(piece)];
         picture->SetAccessiblePart(PictureControl::Part::Button);
-        picture->setAccessibleName(ContentName(piece));
+        picture->setAccessibleName(Render(ContentText(piece)));
         picture->setAccessibleDescription(QCoreApplication::translate("Quarvelo", "Taste %1").arg(piece));
         connect(picture, &PictureControl::clicked, this, [this, piece] { Place(piece); });
     }
@@ -316,8 +316,9 @@ void TForm1::CreateKeys()
     const int palette[] = {37, 39, 40, 41, 42, 43, 44};
     for (int piece = 1; piece <= 7; ++piece)
         Picture(palette[piece - 1])
-            ->setToolTip(
-                QCoreApplication::translate("Quarvelo", "%1 (Taste %2)").arg(ContentName(piece)).arg(piece));
+            ->setToolTip(QCoreApplication::translate("Quarvelo", "%1 (Taste %2)")
+                             .arg(Render(ContentText(piece)))
+                             .arg(piece));
 
     auto key = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
@@ -346,48 +347,40 @@ void TForm1::MoveByKey(Direction direction)
 
 void TForm1::UndoByKey()
 {
-    const PlayMoment before = MomentOf(game_.state);
-    Forward([this] { game_.UndoByKey(); });
-    announcer_->Say(UndoText(before, game_.state));
+    Tell(Forward([this] { return game_.UndoByKey(); }));
+}
+
+void TForm1::Tell(const Outcome& outcome)
+{
+    if (const auto text = SpokenText(outcome)) announcer_->Say(Render(*text));
 }
 
 void TForm1::Place(int piece)
 {
-    placingPiece_ = piece;
-    beforePlacing_ = MomentOf(game_.state);
-    if (piece == 7)
-        Image44Click();
-    else
-        PaletteClick(piece);
+    const Outcome outcome = piece == Neutral ? Image44Click() : PaletteClick(piece);
     // A won game has told it already, before the list of best times opened.
-    if (placingPiece_ != 0) announcer_->Say(PlacementText(beforePlacing_, game_.state, piece));
-    placingPiece_ = 0;
+    if (outcome.End != Ending::Won) Tell(outcome);
 }
 
 void TForm1::Undo()
 {
-    const PlayMoment before = MomentOf(game_.state);
-    Button3Click();
-    announcer_->Say(UndoText(before, game_.state));
+    Tell(Button3Click());
 }
 
 void TForm1::Load()
 {
-    fileChosen_ = false;
-    messageShown_ = false;
-    Spielladen1Click();
-    if (fileChosen_ && !messageShown_) {
-        readFocusAgain_ = true;
-        Mirror();
-        announcer_->Say(QCoreApplication::translate("Quarvelo", "Spiel geladen"));
-    }
+    const Outcome outcome = Spielladen1Click();
+    if (outcome.Kind != OutcomeKind::Loaded) return;
+    readFocusAgain_ = true;
+    Mirror();
+    Tell(outcome);
 }
 
 void TForm1::FollowCurrentPosition()
 {
     int cell = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (game_.state.board[n].Value == Current &&
+        if (game_.State().board[n].Value == Current &&
             pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this))
             cell = n;
     const bool again = std::exchange(readFocusAgain_, false);
@@ -423,7 +416,7 @@ void TForm1::CentreOnScreen()
 
 void TForm1::Mirror()
 {
-    const MainWindowModel& model = game_.state.Window;
+    const MainWindowModel& model = game_.State().Window;
     for (int number = 1; number <= kPictureCount; ++number) {
         PictureControl* picture = pictures_[number];
         if (picture == nullptr) continue;
@@ -439,7 +432,7 @@ void TForm1::Mirror()
     if (button3_->text() != undoCaption) button3_->setText(undoCaption);
     button3_->setVisible(model.Button3.Visible);
     button3_->setAccessibleDescription(
-        QCoreApplication::translate("Quarvelo", "%1 verbleibend").arg(game_.state.UndoRemaining));
+        QCoreApplication::translate("Quarvelo", "%1 verbleibend").arg(game_.State().UndoRemaining));
     UpdateAccessibleNames();
     FollowCurrentPosition();
 
@@ -451,80 +444,63 @@ void TForm1::Mirror()
 
 void TForm1::UpdateAccessibleNames()
 {
-    const MainWindowModel& model = game_.state.Window;
+    const MainWindowModel& model = game_.State().Window;
     OneBasedArray<bool, kCellCount + 1> marked{};
     for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[model.Pictures.CellOf(mark)] = true;
     const int mysteryCell = model.Pictures.CellOf(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int content = cell == mysteryCell ? kMysteryContent : game_.state.board[cell].Value;
+        const int content = cell == mysteryCell ? kMysteryContent : game_.State().board[cell].Value;
         const bool isMarked = marked[cell];
         const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
         int& spoken = spoken_[cell];
         if (spoken == key) continue;
         spoken = key;
-        pictures_[cell]->setAccessibleName(TileName(cell, content, isMarked, highlighted));
+        pictures_[cell]->setAccessibleName(Render(TileText(cell, content, isMarked, highlighted)));
     }
 }
 
 // ---- Handlers: each hands the event to the game and shows the result -------------
 
-void TForm1::TileClick(int cell)
+Outcome TForm1::TileClick(int cell)
 {
-    Forward([this, cell] { game_.ClickCell(cell); });
+    return Forward([this, cell] { return game_.ClickCell(cell); });
 }
-void TForm1::Image37Click()
+Outcome TForm1::Image37Click()
 {
-    Forward([this] { game_.PlaceRune(1); });
+    return Forward([this] { return game_.PlaceRune(1); });
 }
-void TForm1::Image39Click()
+Outcome TForm1::Image39Click()
 {
-    Forward([this] { game_.PlaceRune(2); });
+    return Forward([this] { return game_.PlaceRune(2); });
 }
-void TForm1::Image40Click()
+Outcome TForm1::Image40Click()
 {
-    Forward([this] { game_.PlaceRune(3); });
+    return Forward([this] { return game_.PlaceRune(3); });
 }
-void TForm1::Image41Click()
+Outcome TForm1::Image41Click()
 {
-    Forward([this] { game_.PlaceRune(4); });
+    return Forward([this] { return game_.PlaceRune(4); });
 }
-void TForm1::Image42Click()
+Outcome TForm1::Image42Click()
 {
-    Forward([this] { game_.PlaceRune(5); });
+    return Forward([this] { return game_.PlaceRune(5); });
 }
-void TForm1::Image43Click()
+Outcome TForm1::Image43Click()
 {
-    Forward([this] { game_.PlaceRune(6); });
+    return Forward([this] { return game_.PlaceRune(6); });
 }
-void TForm1::PaletteClick(int rune)
+Outcome TForm1::PaletteClick(int rune)
 {
-    switch (rune) {
-        case 1:
-            Image37Click();
-            break;
-        case 2:
-            Image39Click();
-            break;
-        case 3:
-            Image40Click();
-            break;
-        case 4:
-            Image41Click();
-            break;
-        case 5:
-            Image42Click();
-            break;
-        case 6:
-            Image43Click();
-            break;
-        default:
-            break;
-    }
+    static constexpr Outcome (TForm1::*kHandlers[])() = {&TForm1::Image37Click, &TForm1::Image39Click,
+                                                         &TForm1::Image40Click, &TForm1::Image41Click,
+                                                         &TForm1::Image42Click, &TForm1::Image43Click};
+    if (rune < 1 || rune > 6) return {};
+    return (this->*kHandlers[rune - 1])();
 }
-void TForm1::Image44Click()
+Outcome TForm1::Image44Click()
 {
-    Forward([this] { game_.PlaceNeutral(); });
+    return Forward([this] { return game_.PlaceNeutral(); });
 }
 void TForm1::Button1Click()
 {
@@ -534,9 +510,9 @@ void TForm1::Button2Click()
 {
     Forward([this] { game_.SolveAndCheckEnd(); });
 }
-void TForm1::Button3Click()
+Outcome TForm1::Button3Click()
 {
-    Forward([this] { game_.Undo(); });
+    return Forward([this] { return game_.Undo(); });
 }
 void TForm1::Button4Click()
 {
@@ -554,13 +530,13 @@ void TForm1::Timer1Timer()
 {
     Forward([this] { game_.Tick(); });
 }
-void TForm1::Spielspeichern1Click()
+Outcome TForm1::Spielspeichern1Click()
 {
-    Forward([this] { game_.SaveGame(); });
+    return Forward([this] { return game_.SaveGame(); });
 }
-void TForm1::Spielladen1Click()
+Outcome TForm1::Spielladen1Click()
 {
-    Forward([this] { game_.LoadGame(); });
+    return Forward([this] { return game_.LoadGame(); });
 }
 
 bool TForm1::FormCloseQuery()
@@ -606,20 +582,19 @@ void TForm1::Info1Click()
 // ---- Dialogs -----------------------------------------------------------------
 // Each question first shows the window as the game has it at that moment.
 
-void TForm1::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon)
+void TForm1::ShowMessage(const Text& caption, const Text& text, MessageIcon icon)
 {
-    messageShown_ = true;
     Mirror();
     QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
-                    QString::fromStdString(caption), DisplayText(text), QMessageBox::Ok, this);
+                    Render(caption), DisplayText(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-Answer TForm1::AskYesNo(const std::string& caption, const std::string& text)
+Answer TForm1::AskYesNo(const Text& caption, const Text& text)
 {
     Mirror();
-    ClosingQuestion box(QMessageBox::Warning, QString::fromStdString(caption), DisplayText(text),
+    ClosingQuestion box(QMessageBox::Warning, Render(caption), DisplayText(text),
                         QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
@@ -637,9 +612,7 @@ std::optional<std::string> TForm1::AskSaveFileName(const std::string& filter, co
 std::optional<std::string> TForm1::AskOpenFileName(const std::string& filter)
 {
     Mirror();
-    auto name = AskFileName(this, QFileDialog::AcceptOpen, filter, {});
-    fileChosen_ = name.has_value();
-    return name;
+    return AskFileName(this, QFileDialog::AcceptOpen, filter, {});
 }
 
 void TForm1::ShowNewGameDialog()
@@ -648,17 +621,17 @@ void TForm1::ShowNewGameDialog()
     form4_->Execute();
     if (form4_->result() == QDialog::Accepted) {
         readFocusAgain_ = true;
-        announcer_->Say(NewGameText(game_.state));
+        Tell(form4_->LastOutcome());
     }
     Mirror();
 }
 
-void TForm1::ShowHighScoreModal()
+void TForm1::ShowHighScoreModal(const Outcome& won)
 {
     Mirror();
-    const QString result = QString::fromStdString(game_.state.Window.Label1.Caption);
-    announcer_->Say(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_.state, placingPiece_) : result);
-    placingPiece_ = 0;
+    const QString result = Render(ResultText(won.End, won.Minutes, won.Seconds));
+    const auto spoken = SpokenText(won);
+    announcer_->Say(spoken ? Render(*spoken) : result);
     form3_->Mirror(result);
     form3_->ShowModal();
     Mirror();

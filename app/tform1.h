@@ -9,8 +9,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 
-#include "app/outcome.h"
 #include "game/game.h"
 #include "game/keyboard.h"
 #include "game/ports.h"
@@ -56,13 +56,13 @@ public:
     PictureControl* Picture(int number) const { return pictures_[number]; }
 
     // ---- Dialogs -------------------------------------------------------------
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    Answer AskYesNo(const std::string& caption, const std::string& text) override;
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override;
+    Answer AskYesNo(const Text& caption, const Text& text) override;
     std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                const std::string& proposed) override;
     std::optional<std::string> AskOpenFileName(const std::string& filter) override;
     void ShowNewGameDialog() override;
-    void ShowHighScoreModal() override;
+    void ShowHighScoreModal(const Outcome& won) override;
     LocalDateTime Now() override;
 
 protected:
@@ -85,33 +85,42 @@ private:
     void FollowCurrentPosition();
     void CentreOnScreen();
 
-    // Runs a handler of the game, then shows its result.
+    // Runs a handler of the game, then shows its result; hands on what the
+    // verb returned.
     template <typename Handler>
-    void Forward(Handler handler)
+    auto Forward(Handler handler)
     {
-        handler();
-        Mirror();
+        if constexpr (std::is_void_v<std::invoke_result_t<Handler>>) {
+            handler();
+            Mirror();
+        } else {
+            auto outcome = handler();
+            Mirror();
+            return outcome;
+        }
     }
+    // Tells a screen reader what happened.
+    void Tell(const Outcome& outcome);
 
     // The window's handlers; each forwards to one verb of the game.
-    void TileClick(int cell);  // Image1Click .. Image36Click and the overlays
-    void Image37Click();
-    void Image39Click();
-    void Image40Click();
-    void Image41Click();
-    void Image42Click();
-    void Image43Click();
-    void PaletteClick(int rune);  // the handler of rune 1..6, top to bottom
-    void Image44Click();
+    Outcome TileClick(int cell);  // Image1Click .. Image36Click and the overlays
+    Outcome Image37Click();
+    Outcome Image39Click();
+    Outcome Image40Click();
+    Outcome Image41Click();
+    Outcome Image42Click();
+    Outcome Image43Click();
+    Outcome PaletteClick(int rune);  // the handler of rune 1..6, top to bottom
+    Outcome Image44Click();
     void Button1Click();
     void Button2Click();
-    void Button3Click();
+    Outcome Button3Click();
     void Button4Click();
     void Button5Click();
     void Button6Click();
     void Timer1Timer();
-    void Spielspeichern1Click();
-    void Spielladen1Click();
+    Outcome Spielspeichern1Click();
+    Outcome Spielladen1Click();
     bool FormCloseQuery();  // whether the window may close
     void Ende1Click();
     void Bestenliste1Click();
@@ -140,13 +149,6 @@ private:
     // The focused tile's name changed without a move (a new game, a loaded
     // one): the focus is given again so that it is read.
     bool readFocusAgain_ = false;
-    // What the dialogs of the last "Spiel laden" saw: a file chosen, a failure shown.
-    bool fileChosen_ = false;
-    bool messageShown_ = false;
-    // The placement in progress, for the end of a won game, which opens the
-    // list of best times before the placement returns.
-    int placingPiece_ = 0;
-    PlayMoment beforePlacing_;
 
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;

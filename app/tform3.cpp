@@ -7,7 +7,7 @@
 
 #include "app/announcer.h"
 #include "app/application.h"
-#include "app/outcome.h"
+#include "app/text_render.h"
 #include "game/game.h"
 
 namespace quarvelo::ui {
@@ -80,7 +80,7 @@ void TForm3::FormCreate()
 
 void TForm3::Mirror(const QString& result)
 {
-    const HighScoreWindowModel& model = game_.state.Form3;
+    const HighScoreWindowModel& model = game_.State().Form3;
     for (std::size_t k = 0; k < lines_.size(); ++k)
         lines_[k]->setText(QString::fromStdString(model.Lines[k]));
     panel1_->setVisible(model.EntryVisible);
@@ -92,14 +92,12 @@ void TForm3::Mirror(const QString& result)
 
 void TForm3::Button1Click()
 {
-    const auto before = game_.state.Form3.Lines;
-    game_.state.Form3.Edit1 = edit1_->text().toStdString();
-    game_.EnterHighScore();
+    const Outcome outcome = game_.EnterHighScore(edit1_->text().toStdString());
     Mirror();
-    if (game_.state.Form3.EntryVisible) return;  // the list could not be written
+    if (outcome.Kind == OutcomeKind::Refused) return;  // the list could not be written
     // The entry controls are gone; the list itself takes the focus.
     Reader()->ReadAloud();
-    announcer_->Say(RankText(before, game_.state.Form3.Lines));
+    if (const auto text = SpokenText(outcome)) announcer_->Say(Render(*text));
 }
 
 }  // namespace quarvelo::ui

@@ -72,7 +72,7 @@ TForm4::TForm4(Game& game, QWidget* mainWindow)
 
 void TForm4::Execute()
 {
-    const int selected = game_.state.Form4.SelectedRadio;
+    const int selected = game_.State().Form4.SelectedRadio;
     QRadioButton* radio =
         radios_[static_cast<std::size_t>(selected >= 1 && selected <= 3 ? selected - 1 : 1)];
     radio->setChecked(true);
@@ -83,11 +83,12 @@ void TForm4::Execute()
 
 void TForm4::Button1Click()
 {
+    int difficulty = game_.State().Form4.SelectedRadio;
     for (std::size_t i = 0; i < radios_.size(); ++i)
-        if (radios_[i]->isChecked()) game_.state.Form4.SelectedRadio = static_cast<int>(i) + 1;
+        if (radios_[i]->isChecked()) difficulty = static_cast<int>(i) + 1;
     // The dialog stays on screen while the puzzle is generated and leaves
     // once the confirmation has run.
-    game_.ConfirmNewGame();
+    lastOutcome_ = game_.ConfirmNewGame(difficulty);
     accept();
 }
 

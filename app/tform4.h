@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/tool_window.h"
+#include "game/outcome.h"
 
 class QRadioButton;
 class QPushButton;
@@ -23,9 +24,12 @@ public:
     void Execute();
 
     void Button1Click();  // "Bestätigen"
+    // What the last confirmation did.
+    const Outcome& LastOutcome() const { return lastOutcome_; }
 
 private:
     Game& game_;
+    Outcome lastOutcome_;
     std::array<QRadioButton*, 3> radios_{};
     QPushButton* button1_ = nullptr;
 };

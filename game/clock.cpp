@@ -18,7 +18,7 @@ std::string FormatClock(int32_t minutes, int32_t seconds)
 // instead of wrapping into a negative one that would show and top the list.
 void Game::Tick()
 {
-    GameState& s = state;
+    GameState& s = state_;
     s.Window.Label1.Caption = FormatClock(s.ClockMinutes, s.ClockSeconds);
     if (s.ClockSeconds == INT32_MAX) return;
     ++s.ClockSeconds;

@@ -1,12 +1,16 @@
 // The game: its state as a value beside the two ports, and every verb a
-// front end calls. The verbs are spread over game/ by subject.
+// front end calls. A verb takes what the player chose and returns what
+// happened; only the game writes its state. The verbs are spread over game/
+// by subject.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "game/game_state.h"
 #include "game/keyboard.h"
+#include "game/outcome.h"
 #include "game/ports.h"
 
 namespace quarvelo {
@@ -16,37 +20,32 @@ public:
     // The start state the main window's creation sets. Both ports must
     // outlive the game.
     Game(RandomSource& random, Dialogs& dialogs);
+    // A game that goes on from `state` (a fixture, a tool's set-up).
+    Game(RandomSource& random, Dialogs& dialogs, GameState state);
 
-    GameState state;
-    GameState& State() { return state; }
-    const GameState& State() const { return state; }
+    const GameState& State() const { return state_; }
 
     // Where "Score.dat" and the automatic save go; set by the program start.
     std::filesystem::path ProgramDirectory;
 
-    RandomSource& Random() { return random_; }
-    Dialogs& UserDialogs() { return dialogs_; }
-
     // ---- play ----------------------------------------------------------------
-    void ClickCell(int cell);  // a tile or its overlay, cell 1..36
-    void PlaceRune(int rune);  // rune 1..6 from the palette
-    void PlaceNeutral();
-    void Undo();
+    Outcome ClickCell(int cell);  // a tile or its overlay, cell 1..36
+    Outcome PlaceRune(int rune);  // rune 1..6 from the palette
+    Outcome PlaceNeutral();
+    // Rune 1..6 or the neutral element (7), as the palette's pictures in order.
+    Outcome PlacePiece(int piece);
+    Outcome Undo();
     void Tick();
     // The keys for play: an arrow moves the current position as a click on
     // the free cell that way would; undo only while its button is shown.
-    void MoveByKey(Direction direction);
-    void UndoByKey();
-
-    void SelectCell(int n);
-    void CollectFreeCells();
-    void PickNextCell();
-    void CheckPlacement(int n);
-    void CheckGameEnd();
+    Outcome MoveByKey(Direction direction);
+    Outcome UndoByKey();
 
     // ---- puzzles ---------------------------------------------------------------
     void RequestNewGame();  // the start button and "Neues Spiel": opens the dialog
-    void ConfirmNewGame();  // the dialog's confirm, with the choice in state.Form4
+    // The dialog's confirm with the chosen difficulty (1 Einfach, 2 Klassisch,
+    // 3 Schwer), which the dialog offers again next time.
+    Outcome ConfirmNewGame(int difficulty);
     void SolveAndCheckEnd();
     void SolveAndShow();
     // Whether the board can still be completed; also shown on Label10.
@@ -54,20 +53,48 @@ public:
     // The completions, capped at kSolutionCap; also shown on Panel2.
     int32_t CountSolutions();
     void GeneratePuzzle();
-    void CountFixedPattern();
 
     // ---- files -----------------------------------------------------------------
-    void SaveGame();
-    void LoadGame();
+    // Ask for a file name through the dialogs, then save or load.
+    Outcome SaveGame();
+    Outcome LoadGame();
+    // Loads the game from `path`, as choosing it in the load dialog would.
+    Outcome LoadGameFrom(const std::string& path);
+    // A game kept without asking (a page that goes away), loaded back: it was
+    // saved nowhere the player chose, so it still counts as unsaved.
+    Outcome ResumeKeptGame(const std::string& path);
     // Whether the window may close; offers to save a game in progress.
     bool MayClose();
+    // Writes a game in progress as the automatic save, without asking and
+    // without stopping the clock: Saved with the file, or Nothing.
+    Outcome KeepGame();
     void LoadHighScores();
-    void EnterHighScore();     // the name from state.Form3.Edit1
+    Outcome EnterHighScore(const std::string& name);
     void ShowHighScoreList();  // "Bestenliste" from the menu: the list without the name entry
 
 private:
+    friend struct GameInternals;
+
+    RandomSource& Random() { return random_; }
+    Dialogs& UserDialogs() { return dialogs_; }
+
+    void SelectCell(int n);
+    void CollectFreeCells();
+    void PickNextCell();
+    void CheckPlacement(int n);
+    // Ends the game on a full board and fills in `outcome`'s ending.
+    void CheckGameEnd(Outcome& outcome);
+    void CountFixedPattern();
+    // One attempt up to the checks: play state, board and pictures reset, a
+    // new puzzle with its clues and mysterious element, the first current
+    // position, the clock restarted.
+    void SetUpPuzzle();
+    // What a placement at the current cell did, read after it.
+    Outcome PlacementOutcome(int piece, int cell, int32_t before) const;
+
     RandomSource& random_;
     Dialogs& dialogs_;
+    GameState state_;
 };
 
 }  // namespace quarvelo

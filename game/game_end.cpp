@@ -1,17 +1,18 @@
 // The end of a game: a full board stops play and the clock, and the clock
 // label becomes the result message.
-#include <string>
 
 #include "game/game.h"
 
 namespace quarvelo {
 
-void Game::CheckGameEnd()
+void Game::CheckGameEnd(Outcome& outcome)
 {
-    GameState& s = state;
+    GameState& s = state_;
     if (CountOccupied(s.board) != kCellCount) return;
 
     s.GameOver = true;
+    outcome.Minutes = s.ClockMinutes;
+    outcome.Seconds = s.ClockSeconds;
     DisarmUndo(s);
     s.Window.Button3.Visible = false;
     s.Window.Timer1Enabled = false;
@@ -26,14 +27,14 @@ void Game::CheckGameEnd()
     // The neutral cursor counts the neutral elements on the board; one is forgiven.
     if (s.Window.Pictures.NeutralPoolNext > kFirstNeutral + 1) {
         label.Left = 52;
-        label.Caption = "Schade...leider nicht erfolgreich gelöst!";
+        outcome.End = Ending::Lost;
+        label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
         return;
     }
-    label.Caption = "Du löst das Quarvelo in " + std::to_string(s.ClockMinutes) +
-                    (s.ClockMinutes == 1 ? " Minute und " : " Minuten und ") +
-                    std::to_string(s.ClockSeconds) + " Sekunden.";
+    outcome.End = Ending::Won;
+    label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
     s.Form3.EntryVisible = true;
-    UserDialogs().ShowHighScoreModal();
+    UserDialogs().ShowHighScoreModal(outcome);
 }
 
 }  // namespace quarvelo

@@ -8,9 +8,9 @@
 
 namespace quarvelo {
 
-void SetUpPuzzle(Game& game)
+void Game::SetUpPuzzle()
 {
-    GameState& s = game.state;
+    GameState& s = state_;
     PictureTable& pictures = s.Window.Pictures;
     DisarmUndo(s);
     s.Window.Button3.Visible = true;
@@ -21,7 +21,7 @@ void SetUpPuzzle(Game& game)
 
     OneBasedArray<int32_t, 7> RuneOrder{0, 1, 2, 3, 4, 5, 6};
     for (int i = 6; i >= 1; --i) {
-        const int j = 1 + game.Random().Next(i);
+        const int j = 1 + Random().Next(i);
         std::swap(RuneOrder[j], RuneOrder[i]);
     }
 
@@ -36,12 +36,12 @@ void SetUpPuzzle(Game& game)
         CellsByRune[6 * (r - 1) + ++groupSize[r]] = n;
     }
 
-    const int32_t MysteryRune = 1 + game.Random().Next(6);
-    int32_t MysterySlot = 6 * (MysteryRune - 1) + 1 + game.Random().Next(6);
+    const int32_t MysteryRune = 1 + Random().Next(6);
+    int32_t MysterySlot = 6 * (MysteryRune - 1) + 1 + Random().Next(6);
 
     for (int r = 1; r <= 6; ++r) {
-        const int32_t ClueSlot = 6 * (r - 1) + 1 + game.Random().Next(6);
-        while (MysterySlot == ClueSlot) MysterySlot = 6 * (MysteryRune - 1) + 1 + game.Random().Next(6);
+        const int32_t ClueSlot = 6 * (r - 1) + 1 + Random().Next(6);
+        while (MysterySlot == ClueSlot) MysterySlot = 6 * (MysteryRune - 1) + 1 + Random().Next(6);
         const int cell = CellsByRune[ClueSlot];
         s.board[cell].Value = r;
         pictures.Take(r, cell);  // each pool's first picture, the pools being fresh
@@ -52,8 +52,8 @@ void SetUpPuzzle(Game& game)
     pictures.Place(kMystery, mysteryCell);
     s.MysteryCell = mysteryCell;
 
-    game.CollectFreeCells();
-    game.PickNextCell();
+    CollectFreeCells();
+    PickNextCell();
 
     s.Window.Timer1Enabled = true;
     s.ClockSeconds = 1;
@@ -76,11 +76,11 @@ bool MeetsDifficulty(int32_t difficulty, int32_t solutionCount)
 
 void Game::GeneratePuzzle()
 {
-    GameState& s = state;
+    GameState& s = state_;
     s.GeneratorAttempts = 0;
     for (;;) {
         ++s.GeneratorAttempts;
-        SetUpPuzzle(*this);
+        SetUpPuzzle();
 
         // The solvability check and the counter in one count: a completion is
         // counted exactly when the check would find one. For "Schwer" the

@@ -24,11 +24,6 @@ inline constexpr OneBasedArray<int32_t, 37> FullPattern{
 // The highest count "Schwer" accepts.
 constexpr int32_t kHardBound = 500;
 
-// One attempt up to the checks: play state, board and pictures reset, a new
-// puzzle with its clues and mysterious element, the first current position,
-// the clock restarted.
-void SetUpPuzzle(Game& game);
-
 // Whether the generator keeps a puzzle with this count.
 bool MeetsDifficulty(int32_t difficulty, int32_t solutionCount);
 

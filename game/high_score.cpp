@@ -14,9 +14,7 @@ constexpr std::size_t kListBytes = 5 * kScoreRecordSize;
 
 void ReportScoreFileFailure(Dialogs& dialogs)
 {
-    dialogs.ShowMessage("Fehler beim Lesen / Öffnen der Bestenliste",
-                        "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.",
-                        MessageIcon::Warning);
+    dialogs.ShowMessage(TextId::CaptionScoreFile, TextId::ScoreFileFailure, MessageIcon::Warning);
 }
 
 // Creates the file when missing and reads the list at its start, whatever
@@ -62,25 +60,28 @@ void Game::LoadHighScores()
         ReportScoreFileFailure(UserDialogs());
         return;
     }
-    ReadList(state.Scores, *bytes, 0, 0);
-    ShowList(state.Form3, state.Scores);
+    ReadList(state_.Scores, *bytes, 0, 0);
+    ShowList(state_.Form3, state_.Scores);
 }
 
-void Game::EnterHighScore()
+Outcome Game::EnterHighScore(const std::string& name)
 {
+    state_.Form3.Edit1 = name;
+    const Outcome refused = RefusedWith(TextId::ScoreFileFailure);
     const std::filesystem::path path = ProgramDirectory / "Score.dat";
     auto bytes = OpenScoreFile(path);
     if (!bytes) {
         ReportScoreFileFailure(UserDialogs());
-        return;
+        return refused;
     }
-    ScoreTable& scores = state.Scores;
+    const auto linesBefore = state_.Form3.Lines;
+    ScoreTable& scores = state_.Scores;
     // 99:99 ranks an empty slot behind every time under 100 minutes.
     ReadList(scores, *bytes, 99, 99);
     ScoreRecord& candidate = scores[6];
-    candidate.Minutes = state.ClockMinutes;
-    candidate.Seconds = state.ClockSeconds;
-    SetScoreName(candidate, state.Form3.Edit1);
+    candidate.Minutes = state_.ClockMinutes;
+    candidate.Seconds = state_.ClockSeconds;
+    SetScoreName(candidate, state_.Form3.Edit1);
     OrderScoreTable(scores);
     for (std::size_t slot = 1; slot <= 5; ++slot) {
         if (!IsEmptySlot(scores[slot])) continue;
@@ -97,15 +98,19 @@ void Game::EnterHighScore()
     }
     if (ReplaceFileStart(path, *bytes)) {
         ReportScoreFileFailure(UserDialogs());
-        return;
+        return refused;
     }
-    ShowList(state.Form3, scores);
-    state.Form3.EntryVisible = false;
+    ShowList(state_.Form3, scores);
+    state_.Form3.EntryVisible = false;
+    // The place is the first line the entry changed; none when it ranked behind the five.
+    for (std::size_t k = 0; k < linesBefore.size(); ++k)
+        if (linesBefore[k] != state_.Form3.Lines[k]) return EnteredAt(static_cast<int>(k) + 1);
+    return EnteredAt(0);
 }
 
 void Game::ShowHighScoreList()
 {
-    state.Form3.EntryVisible = false;
+    state_.Form3.EntryVisible = false;
 }
 
 }  // namespace quarvelo

@@ -7,16 +7,18 @@
 
 namespace quarvelo {
 
-void Game::MoveByKey(Direction direction)
+Outcome Game::MoveByKey(Direction direction)
 {
-    const int cell = CellInDirection(state.board, state.CurrentCell, direction);
-    if (cell != 0) ClickCell(cell);
+    const int cell = CellInDirection(state_.board, state_.CurrentCell, direction);
+    if (cell == 0) return {};
+    return ClickCell(cell);
 }
 
-void Game::UndoByKey()
+Outcome Game::UndoByKey()
 {
     // A hidden undo button cannot be clicked.
-    if (state.Window.Button3.Visible) Undo();
+    if (!state_.Window.Button3.Visible) return {};
+    return Undo();
 }
 
 int CellInDirection(const Board& board, int from, Direction direction)

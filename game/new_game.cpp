@@ -5,15 +5,16 @@ namespace quarvelo {
 
 void Game::RequestNewGame()
 {
-    state.UnsavedChanges = true;
-    state.GameOver = false;
-    state.GameActive = true;
+    state_.UnsavedChanges = true;
+    state_.GameOver = false;
+    state_.GameActive = true;
     UserDialogs().ShowNewGameDialog();
 }
 
-void Game::ConfirmNewGame()
+Outcome Game::ConfirmNewGame(int difficulty)
 {
-    GameState& s = state;
+    GameState& s = state_;
+    s.Form4.SelectedRadio = difficulty;
     s.Window.Label11.Visible = true;
     struct Choice {
         int32_t difficulty, undoSteps;
@@ -27,6 +28,7 @@ void Game::ConfirmNewGame()
         ShowUndoSteps(s);
     }
     GeneratePuzzle();
+    return StartedAt(difficulty);
 }
 
 }  // namespace quarvelo

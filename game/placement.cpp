@@ -1,4 +1,6 @@
 // Filling the current position from the palette.
+#include <array>
+
 #include "game/game.h"
 
 namespace quarvelo {
@@ -16,10 +18,40 @@ bool CanPlace(const GameState& s)
 
 }  // namespace
 
-void Game::PlaceRune(int rune)
+Outcome Game::PlacementOutcome(int piece, int cell, int32_t before) const
 {
-    GameState& s = state;
-    if (!CanPlace(s)) return;
+    Outcome outcome;
+    const int32_t now = state_.board[cell].Value;
+    if (now == before) return outcome;
+    outcome.Piece = piece;
+    outcome.Cell = cell;
+    if (now == piece) {
+        outcome.Kind = OutcomeKind::Placed;
+    } else if (now == Neutral) {
+        outcome.Kind = OutcomeKind::Converted;
+        // The red marks frame the clashing runes; one of them frames the cell itself.
+        std::array<bool, kCellCount + 1> marked{};
+        for (int mark = kFirstMark; mark <= kLastMark; ++mark)
+            marked[static_cast<std::size_t>(state_.Window.Pictures.CellOf(mark))] = true;
+        for (int row = 1; row <= 6; ++row)
+            for (int column = 1; column <= 6; ++column) {
+                const int other = CellAt(row, column);
+                if (other != cell && marked[static_cast<std::size_t>(other)])
+                    outcome.Clashes.push_back(other);
+            }
+    }
+    return outcome;
+}
+
+Outcome Game::PlacePiece(int piece)
+{
+    return piece == Neutral ? PlaceNeutral() : PlaceRune(piece);
+}
+
+Outcome Game::PlaceRune(int rune)
+{
+    GameState& s = state_;
+    if (!CanPlace(s)) return {};
 
     // Decide before anything changes which pool the placement will draw on:
     // a colliding rune shows a neutral picture instead of its own. A pool
@@ -29,7 +61,9 @@ void Game::PlaceRune(int rune)
     int32_t collides = 0;
     CheckCell(trial, s.CurrentCell, collides);
     PictureTable& pictures = s.Window.Pictures;
-    if (!pictures.HasPicture(collides != 0 ? static_cast<int>(Neutral) : rune)) return;
+    if (!pictures.HasPicture(collides != 0 ? static_cast<int>(Neutral) : rune)) return {};
+    const int cell = s.CurrentCell;
+    const int32_t before = s.board[cell].Value;
 
     pictures.ClearMarks();
     s.board[s.CurrentCell].Value = rune;
@@ -40,18 +74,22 @@ void Game::PlaceRune(int rune)
         pictures.FrameLatestPlacement(s.CurrentCell);
         ArmUndo(s, rune, s.CurrentCell);
     }
+    Outcome outcome = PlacementOutcome(rune, cell, before);
     CollectFreeCells();
     PickNextCell();
-    CheckGameEnd();
+    CheckGameEnd(outcome);
+    return outcome;
 }
 
 // A neutral element placed by hand is not checked against its units and
 // leaves UnsavedChanges alone.
-void Game::PlaceNeutral()
+Outcome Game::PlaceNeutral()
 {
-    GameState& s = state;
+    GameState& s = state_;
     PictureTable& pictures = s.Window.Pictures;
-    if (!CanPlace(s) || !pictures.HasPicture(Neutral)) return;
+    if (!CanPlace(s) || !pictures.HasPicture(Neutral)) return {};
+    const int cell = s.CurrentCell;
+    const int32_t before = s.board[cell].Value;
 
     pictures.ClearMarks();
     s.board[s.CurrentCell].Value = Neutral;
@@ -59,9 +97,11 @@ void Game::PlaceNeutral()
     pictures.FrameLatestPlacement(s.CurrentCell);
     ++s.NeutralCount;
     ArmUndo(s, Neutral, s.CurrentCell);
+    Outcome outcome = PlacementOutcome(Neutral, cell, before);
     CollectFreeCells();
     PickNextCell();
-    CheckGameEnd();
+    CheckGameEnd(outcome);
+    return outcome;
 }
 
 }  // namespace quarvelo

@@ -32,7 +32,7 @@ std::array<int, 6> UnitCells(Unit unit, int n)
 
 void Game::CheckPlacement(int n)
 {
-    GameState& s = state;
+    GameState& s = state_;
     PictureTable& pictures = s.Window.Pictures;
     s.UnsavedChanges = true;
     s.ConflictFlag = 0;

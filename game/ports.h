@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/outcome.h"
+
 namespace quarvelo {
 
 class RandomSource {
@@ -32,18 +34,18 @@ struct LocalDateTime {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) = 0;
+    virtual void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) = 0;
     // Yes/No question with a warning icon.
-    virtual Answer AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual Answer AskYesNo(const Text& caption, const Text& text) = 0;
     // nullopt when cancelled. `proposed` is the name offered in the field.
     virtual std::optional<std::string> AskSaveFileName(const std::string& filter,
                                                        const std::string& proposed) = 0;
     virtual std::optional<std::string> AskOpenFileName(const std::string& filter) = 0;
     // Modal new-game dialog; its confirm button calls Game::ConfirmNewGame.
     virtual void ShowNewGameDialog() = 0;
-    // Modal high-score window with its entry controls; its button calls
-    // Game::EnterHighScore.
-    virtual void ShowHighScoreModal() = 0;
+    // Modal high-score window with its entry controls, after the placement
+    // `won` that won the game; its button calls Game::EnterHighScore.
+    virtual void ShowHighScoreModal(const Outcome& won) = 0;
     virtual LocalDateTime Now() = 0;
 };
 
@@ -55,15 +57,15 @@ namespace quarvelo {
 // benchmark): every question is declined and nothing is shown.
 class SilentDialogs : public Dialogs {
 public:
-    void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-    Answer AskYesNo(const std::string&, const std::string&) override { return Answer::No; }
+    void ShowMessage(const Text&, const Text&, MessageIcon) override {}
+    Answer AskYesNo(const Text&, const Text&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string&) override
     {
         return std::nullopt;
     }
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     void ShowNewGameDialog() override {}
-    void ShowHighScoreModal() override {}
+    void ShowHighScoreModal(const Outcome&) override {}
     LocalDateTime Now() override { return {}; }
 };
 

@@ -35,19 +35,22 @@ std::optional<FileError> WriteSavedGame(const GameState& game, const std::filesy
 
 void ConfirmSaved(Dialogs& dialogs)
 {
-    dialogs.ShowMessage("Spielstand angelegt", "Spiel erfolgreich gesichert.", MessageIcon::Information);
+    dialogs.ShowMessage(TextId::CaptionSaved, TextId::GameSaved, MessageIcon::Information);
 }
 
-void ReportSaveFailure(Dialogs& dialogs, const FileError& error)
+// Each report returns the text it showed.
+Text ReportSaveFailure(Dialogs& dialogs, const FileError& error)
 {
-    dialogs.ShowMessage("Fehler", "Das Spiel konnte nicht gespeichert werden.\n\r" + error.Text,
-                        MessageIcon::Warning);
+    Text text(TextId::SaveFailed, {StringArg(error.Text)});
+    dialogs.ShowMessage(TextId::CaptionError, text, MessageIcon::Warning);
+    return text;
 }
 
-void ReportLoadFailure(Dialogs& dialogs, const std::string& reason)
+Text ReportLoadFailure(Dialogs& dialogs, TextArg reason)
 {
-    dialogs.ShowMessage("Fehler", "Der Spielstand konnte nicht geladen werden.\n\r" + reason,
-                        MessageIcon::Warning);
+    Text text(TextId::LoadFailed, {std::move(reason)});
+    dialogs.ShowMessage(TextId::CaptionError, text, MessageIcon::Warning);
+    return text;
 }
 
 // The load command sets up an accepted game; nothing here can fail.
@@ -112,79 +115,112 @@ std::string AutomaticSaveName(const LocalDateTime& now)
     return text;
 }
 
-void Game::SaveGame()
+Outcome Game::SaveGame()
 {
-    state.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state.board)) {
-        UserDialogs().ShowMessage("Fehler", "Speichern zur Zeit nicht möglich.", MessageIcon::Information);
-    } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state.LastSaveName);
+    Outcome outcome;
+    state_.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state_.board)) {
+        UserDialogs().ShowMessage(TextId::CaptionError, TextId::CannotSaveNow, MessageIcon::Information);
+        outcome = RefusedWith(TextId::CannotSaveNow);
+    } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state_.LastSaveName);
                name && !name->empty()) {
-        state.LastSaveName = *name;
+        state_.LastSaveName = *name;
         // Always appended, also to a name that already ends in ".ini".
-        if (const auto error = WriteSavedGame(state, *name + ".ini")) {
-            ReportSaveFailure(UserDialogs(), *error);
+        const std::string file = *name + ".ini";
+        if (const auto error = WriteSavedGame(state_, file)) {
+            outcome = RefusedWith(ReportSaveFailure(UserDialogs(), *error));
         } else {
             // Only a save that reached the disk makes the game safe to close.
-            state.UnsavedChanges = false;
+            state_.UnsavedChanges = false;
             ConfirmSaved(UserDialogs());
+            outcome = SavedTo(file);
         }
     }
-    FinishFileCommand(state);
+    FinishFileCommand(state_);
+    return outcome;
 }
 
-void Game::LoadGame()
+Outcome Game::LoadGame()
 {
-    state.Window.Timer1Enabled = false;
-    if (const auto name = UserDialogs().AskOpenFileName(kSavedGameFilter); name && !name->empty()) {
-        // Everything is read and checked before the board is touched, so a
-        // bad file never costs the game in progress.
-        const ReadResult read = ReadFileStart(*name, kSavedGameSize);
-        const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
-        if (read.Error) {
-            ReportLoadFailure(UserDialogs(), read.Error->Text);
-        } else if (!records) {
-            ReportLoadFailure(UserDialogs(), "Die Datei ist kein vollständiger Spielstand.");
-        } else if (const auto defect = FindSavedGameDefect(*records)) {
-            ReportLoadFailure(UserDialogs(), *defect);
-        } else {
-            SetUpSavedGame(state, *records);
-        }
+    state_.Window.Timer1Enabled = false;
+    const auto name = UserDialogs().AskOpenFileName(kSavedGameFilter);
+    if (name && !name->empty()) return LoadGameFrom(*name);
+    FinishFileCommand(state_);
+    return {};
+}
+
+Outcome Game::LoadGameFrom(const std::string& path)
+{
+    state_.Window.Timer1Enabled = false;
+    // Everything is read and checked before the board is touched, so a bad
+    // file never costs the game in progress.
+    const ReadResult read = ReadFileStart(path, kSavedGameSize);
+    const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
+    std::optional<TextArg> reason;
+    if (read.Error)
+        reason = StringArg(read.Error->Text);
+    else if (!records)
+        reason = TextArgOf(TextId::NotASavedGame);
+    else if (const auto defect = FindSavedGameDefect(*records))
+        reason = TextArgOf(*defect);
+    Outcome outcome;
+    if (reason) {
+        outcome = RefusedWith(ReportLoadFailure(UserDialogs(), std::move(*reason)));
+    } else {
+        SetUpSavedGame(state_, *records);
+        outcome = LoadedFrom(path);
     }
-    FinishFileCommand(state);
+    FinishFileCommand(state_);
+    return outcome;
+}
+
+Outcome Game::ResumeKeptGame(const std::string& path)
+{
+    Outcome outcome = LoadGameFrom(path);
+    if (state_.GameActive && !state_.GameOver) state_.UnsavedChanges = true;
+    return outcome;
 }
 
 bool Game::MayClose()
 {
-    const bool clockWasRunning = state.Window.Timer1Enabled;
-    state.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state.board) || !state.UnsavedChanges) return true;
-    const Answer answer =
-        UserDialogs().AskYesNo("Hinweis", "Sie haben ihr Spiel nicht beendet,\n\rmöchten sie es speichern?");
+    const bool clockWasRunning = state_.Window.Timer1Enabled;
+    state_.Window.Timer1Enabled = false;
+    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return true;
+    const Answer answer = UserDialogs().AskYesNo(TextId::CaptionNotice, TextId::SaveBeforeClosing);
     if (answer == Answer::Cancel) {
         // Dismissing the question must not throw the game away: it goes on
         // as if the window had never been asked to close.
-        state.Window.Timer1Enabled = clockWasRunning;
+        state_.Window.Timer1Enabled = clockWasRunning;
         return false;
     }
     if (answer == Answer::No) return true;
-    if (const auto error = WriteSavedGame(state, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
+    if (const auto error =
+            WriteSavedGame(state_, ProgramDirectory / AutomaticSaveName(UserDialogs().Now()))) {
         ReportSaveFailure(UserDialogs(), *error);
         // The window stays open and the game goes on, so does its clock.
-        state.Window.Timer1Enabled = true;
+        state_.Window.Timer1Enabled = true;
         return false;
     }
     ConfirmSaved(UserDialogs());
     return true;
 }
 
-std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
+Outcome Game::KeepGame()
+{
+    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return {};
+    const std::filesystem::path path = ProgramDirectory / AutomaticSaveName(UserDialogs().Now());
+    if (WriteSavedGame(state_, path)) return {};
+    return SavedTo(path.string());
+}
+
+std::optional<Text> FindSavedGameDefect(const SavedGameRecords& records)
 {
     const int32_t mystery = records[1].MysteryCell;
-    if (mystery < 1 || mystery > kCellCount) return "Das geheimnisvolle Element steht auf keinem Feld.";
+    if (mystery < 1 || mystery > kCellCount) return TextId::MysteryOnNoCell;
 
     // The clock never shows such a time, and a negative one would top the list for good.
     const int32_t seconds = records[1].ClockSeconds;
-    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return "Die Spielzeit ist ungültig.";
+    if (seconds < 0 || seconds > 59 || records[1].ClockMinutes < 0) return TextId::ClockInvalid;
 
     OneBasedArray<int, 9> count{};
     for (int n = 1; n <= kCellCount; ++n) {
@@ -192,17 +228,17 @@ std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records)
         if (v >= 1 && v <= Current) ++count[v];
     }
     // A second current position could never be filled, and the game never ends.
-    if (count[Current] > 1) return "Der Spielstand enthält mehr als eine aktuelle Position.";
+    if (count[Current] > 1) return TextId::MoreThanOneCurrent;
     for (int rune = 1; rune <= 6; ++rune)
-        if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1)
-            return "Eine Rune kommt öfter als sechsmal vor.";
+        if (count[rune] > LastRunePicture(rune) - FirstRunePicture(rune) + 1) return TextId::RuneTooOften;
+    if (count[Neutral] > kLastNeutral - kFirstNeutral + 1) return TextId::TooManyNeutrals;
     // Every free cell may still end as a neutral element: only a game whose
     // free cells the neutral pool can cover can always be played to its end.
     // Play itself never gets beyond that; an empty board is no game at all.
     int occupied = 0;
     for (int v = 1; v <= Neutral; ++v) occupied += count[v];
     if (occupied > 0 && count[Neutral] + (kCellCount - occupied) > kLastNeutral - kFirstNeutral + 1)
-        return "Der Spielstand enthält zu viele neutrale Elemente und freie Felder.";
+        return TextId::TooManyNeutralsAndFreeCells;
     return std::nullopt;
 }
 

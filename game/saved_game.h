@@ -6,6 +6,7 @@
 
 #include "formats/saved_game_format.h"
 #include "game/ports.h"
+#include "game/texts.h"
 
 namespace quarvelo {
 
@@ -15,11 +16,11 @@ inline constexpr char kSavedGameFilter[] = "ini files (*.ini)|*.INI";
 // the window closes.
 std::string AutomaticSaveName(const LocalDateTime& now);
 
-// Why a decoded game cannot be set up on the board (German, for a message
-// box), or nullopt when it can: the mystery cell must name a cell, the clock
+// Why a decoded game cannot be set up on the board (for a message box), or
+// nullopt when it can: the mystery cell must name a cell, the clock
 // must be a time the clock can show (seconds 0 to 59, minutes not negative),
 // at most one cell may be the current position, and no kind of piece may
 // stand more often than its pool has pictures.
-std::optional<std::string> FindSavedGameDefect(const SavedGameRecords& records);
+std::optional<Text> FindSavedGameDefect(const SavedGameRecords& records);
 
 }  // namespace quarvelo

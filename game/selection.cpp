@@ -3,14 +3,16 @@
 
 namespace quarvelo {
 
-void Game::ClickCell(int cell)
+Outcome Game::ClickCell(int cell)
 {
-    if (state.board[cell].Value == Empty && state.GameActive) SelectCell(cell);
+    if (state_.board[cell].Value != Empty || !state_.GameActive) return {};
+    SelectCell(cell);
+    return MovedTo(cell);
 }
 
 void Game::SelectCell(int n)
 {
-    GameState& s = state;
+    GameState& s = state_;
     // Only the current position is given up: after loading a file without
     // one, CurrentCell may still name a cell that now holds a piece.
     if (s.board[s.CurrentCell].Value == Current) s.board[s.CurrentCell].Value = Empty;
@@ -21,7 +23,7 @@ void Game::SelectCell(int n)
 
 void Game::CollectFreeCells()
 {
-    GameState& s = state;
+    GameState& s = state_;
     s.FreeCellCount = 0;
     for (int n = 1; n <= kCellCount; ++n)
         if (s.board[n].Value == Empty) s.FreeCells[++s.FreeCellCount] = n;
@@ -29,7 +31,7 @@ void Game::CollectFreeCells()
 
 void Game::PickNextCell()
 {
-    GameState& s = state;
+    GameState& s = state_;
     // A full board keeps its last cell as the current one; the game ends.
     if (s.FreeCellCount == 0) return;
     const int r = Random().Next(s.FreeCellCount);

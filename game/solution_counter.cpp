@@ -17,9 +17,9 @@ void FinishCount(GameState& state, const SearchList& list, const CounterResult& 
 
 int32_t Game::CountSolutions()
 {
-    const SearchList list = BuildSearchList(state.board);
-    const CounterResult result = CountCompletions(state.board, list);
-    FinishCount(state, list, result);
+    const SearchList list = BuildSearchList(state_.board);
+    const CounterResult result = CountCompletions(state_.board, list);
+    FinishCount(state_, list, result);
     return result.Count;
 }
 
@@ -28,7 +28,7 @@ void Game::CountFixedPattern()
     // The top three rows of columns 1 to 4, without pictures.
     constexpr int kCells[] = {1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18};
     constexpr int32_t kValues[] = {1, 2, 3, 4, 5, 6, 3, 4, 5, 6, 1, 2};
-    for (int i = 0; i < 12; ++i) state.board[kCells[i]].Value = kValues[i];
+    for (int i = 0; i < 12; ++i) state_.board[kCells[i]].Value = kValues[i];
     CountSolutions();
 }
 

@@ -7,7 +7,7 @@ namespace quarvelo {
 
 bool Game::CheckSolvability()
 {
-    GameState& s = state;
+    GameState& s = state_;
     const SearchList list = BuildSearchList(s.board);
     const FirstCompletion first = FindFirstCompletion(s.board, list);
     ShowVerdict(s.Window, first.Found);

@@ -7,7 +7,7 @@ namespace quarvelo {
 
 void Game::SolveAndShow()
 {
-    GameState& s = state;
+    GameState& s = state_;
     PictureTable& pictures = s.Window.Pictures;
     pictures.ShowAllRunesAndRestartPools();
 
@@ -40,8 +40,9 @@ void Game::SolveAndShow()
 void Game::SolveAndCheckEnd()
 {
     SolveAndShow();
-    state.Window.Timer1Enabled = false;
-    CheckGameEnd();
+    state_.Window.Timer1Enabled = false;
+    Outcome outcome;
+    CheckGameEnd(outcome);
 }
 
 }  // namespace quarvelo

@@ -21,13 +21,13 @@ void DisarmUndo(GameState& state)
 
 void ShowUndoSteps(GameState& state)
 {
-    state.Window.Label11.Caption = "\"Schritt zurück\" verbleibend: " + std::to_string(state.UndoRemaining);
+    state.Window.Label11.Caption = German(Text(TextId::UndoStepsLeft, {NumberArg(state.UndoRemaining)}));
 }
 
-void Game::Undo()
+Outcome Game::Undo()
 {
-    GameState& s = state;
-    if (!s.UndoArmed) return;
+    GameState& s = state_;
+    if (!s.UndoArmed) return {};
 
     --s.UndoRemaining;
     ShowUndoSteps(s);
@@ -51,6 +51,7 @@ void Game::Undo()
     if (s.UndoValue == Neutral) --s.NeutralCount;
 
     DisarmUndo(s);
+    return UndoneTo(s.CurrentCell, s.UndoRemaining);
 }
 
 }  // namespace quarvelo

@@ -1,20 +1,22 @@
-// The page's only contact with the game: plain C functions for the page
-// script, and the game's ports answered by the page. Every rule runs in the
-// core; this file forwards events and hands the window model over as JSON.
+// The page's only contact with the game: the exports declared at the end of
+// this file through embind, and the game's ports answered by the page. Every
+// rule runs in the core; this file forwards events and hands the window
+// model and the outcomes over as JavaScript values.
+#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+#include <sys/stat.h>
 
+#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "formats/file_access.h"
 #include "game/game.h"
 #include "game/ports.h"
 #include "game/random.h"
-#include "game/saved_game.h"
 #include "game/window_model.h"
 
 // The page's side of the ports (web/site/page.js, `ports`).
@@ -42,24 +44,23 @@ EM_JS(double, PageNow, (int part), {
 namespace {
 
 using namespace quarvelo;
+using emscripten::val;
 
 // Where the game keeps "Score.dat" and the game kept on leaving the page,
 // inside the in-memory file system that the page fills from its storage.
 constexpr char kProgramDirectory[] = "/quarvelo";
 constexpr char kSaveDirectory[] = "/saves";
+// Where the page puts a file the player picks, for loading.
+constexpr char kPickedDirectory[] = "/open";
 
 class PagePorts : public Dialogs {
 public:
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override
     {
-        if (leaving) return;  // nobody is left to read it
-        PageShowMessage(caption.c_str(), text.c_str(), icon == MessageIcon::Warning ? 1 : 0);
+        PageShowMessage(German(caption).c_str(), German(text).c_str(), icon == MessageIcon::Warning ? 1 : 0);
     }
-    // Asked only when the page goes away: the game is kept without asking.
-    Answer AskYesNo(const std::string&, const std::string&) override
-    {
-        return leaving ? Answer::Yes : Answer::No;
-    }
+    // The page never asks to close: leaving keeps the game without asking.
+    Answer AskYesNo(const Text&, const Text&) override { return Answer::No; }
     std::optional<std::string> AskSaveFileName(const std::string&, const std::string& proposed) override
     {
         char* answer = PageAskSaveName(proposed.c_str());
@@ -70,74 +71,93 @@ public:
         // the game's own files.
         for (char& c : name)
             if (c == '/') c = '_';
-        if (name.empty()) {
-            savedPath.clear();
-            return std::nullopt;
-        }
-        const std::string path = std::string(kSaveDirectory) + "/" + name;
-        savedPath = path + ".ini";
-        std::remove(savedPath.c_str());
-        return path;
+        if (name.empty()) return std::nullopt;
+        return std::string(kSaveDirectory) + "/" + name;
     }
-    std::optional<std::string> AskOpenFileName(const std::string&) override { return openPath; }
+    // The page hands the chosen file to qv_load itself.
+    std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     void ShowNewGameDialog() override { PageShowNewGameDialog(); }
-    void ShowHighScoreModal() override { PageShowHighScoreModal(); }
+    void ShowHighScoreModal(const Outcome&) override { PageShowHighScoreModal(); }
     LocalDateTime Now() override
     {
-        lastNow = LocalDateTime{static_cast<int>(PageNow(0)), static_cast<int>(PageNow(1)),
-                                static_cast<int>(PageNow(2)), static_cast<int>(PageNow(3)),
-                                static_cast<int>(PageNow(4)), static_cast<int>(PageNow(5))};
-        return *lastNow;
+        return LocalDateTime{static_cast<int>(PageNow(0)), static_cast<int>(PageNow(1)),
+                             static_cast<int>(PageNow(2)), static_cast<int>(PageNow(3)),
+                             static_cast<int>(PageNow(4)), static_cast<int>(PageNow(5))};
     }
-
-    bool leaving = false;
-    std::optional<std::string> openPath;
-    std::string savedPath;
-    std::optional<LocalDateTime> lastNow;  // the time handed out last, for the kept game's name
 };
 
 std::unique_ptr<SeededRandom> chance;
 std::unique_ptr<PagePorts> ports;
 std::unique_ptr<Game> game;
-std::string answer;  // the last string handed to the page
 
-void Append(std::string& out, const char* text)
+template <typename T>
+val ArrayOf(const T& items)
 {
-    out += '"';
-    for (const char* p = text; *p != '\0'; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
+    val array = val::array();
+    for (const auto& item : items) array.call<void>("push", item);
+    return array;
+}
+
+val LabelValue(const Label& label)
+{
+    val value = val::object();
+    value.set("caption", label.Caption);
+    value.set("left", label.Left);
+    value.set("top", label.Top);
+    value.set("pointSize", label.PointSize);
+    value.set("bold", label.Bold);
+    value.set("italic", label.Italic);
+    value.set("visible", label.Visible);
+    value.set("color", ArrayOf(std::array<int, 3>{label.Color.Red, label.Color.Green, label.Color.Blue}));
+    return value;
+}
+
+// A text as the page gets it: its id and German template for a catalog, the
+// arguments (numbers, strings, lists of texts), and the German rendering.
+val TextValue(const Text& text)
+{
+    val args = val::array();
+    for (const TextArg& arg : text.Args) {
+        switch (arg.Type) {
+            case TextArg::Kind::Number:
+                args.call<void>("push", static_cast<double>(arg.Number));
+                break;
+            case TextArg::Kind::String:
+                args.call<void>("push", arg.String);
+                break;
+            case TextArg::Kind::List: {
+                val list = val::array();
+                for (const Text& item : arg.List) list.call<void>("push", TextValue(item));
+                args.call<void>("push", list);
+                break;
+            }
         }
     }
-    out += '"';
+    val value = val::object();
+    value.set("id", static_cast<int>(text.Id));
+    value.set("template", std::string(Template(text.Id)));
+    value.set("args", args);
+    value.set("countArg", text.CountArg);
+    value.set("german", German(text));
+    return value;
 }
 
-void Append(std::string& out, const Label& label)
+// What a verb did: its kind, the file it wrote, and what a screen reader says.
+val OutcomeValue(const Outcome& outcome)
 {
-    out += "{\"caption\":";
-    Append(out, label.Caption.c_str());
-    out += ",\"left\":" + std::to_string(label.Left) + ",\"top\":" + std::to_string(label.Top) +
-           ",\"pointSize\":" + std::to_string(label.PointSize) +
-           ",\"bold\":" + (label.Bold ? "true" : "false") +
-           ",\"italic\":" + (label.Italic ? "true" : "false") +
-           ",\"visible\":" + (label.Visible ? "true" : "false") + ",\"color\":[" +
-           std::to_string(label.Color.Red) + "," + std::to_string(label.Color.Green) + "," +
-           std::to_string(label.Color.Blue) + "]}";
+    static const char* const kKinds[] = {"nothing", "moved",  "placed", "converted", "undone",
+                                         "started", "loaded", "saved",  "refused",   "entered"};
+    val value = val::object();
+    value.set("kind", std::string(kKinds[static_cast<int>(outcome.Kind)]));
+    value.set("file", outcome.File);
+    const auto spoken = SpokenText(outcome);
+    value.set("spoken", spoken ? TextValue(*spoken) : val::null());
+    return value;
 }
 
-}  // namespace
+// ---- the exports -------------------------------------------------------------
 
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void qv_start(double seed)
+void Start(double seed)
 {
     chance = std::make_unique<SeededRandom>(static_cast<uint64_t>(seed));
     ports = std::make_unique<PagePorts>();
@@ -146,167 +166,185 @@ EMSCRIPTEN_KEEPALIVE void qv_start(double seed)
     game->LoadHighScores();
 }
 
-// The window model, the high-score window, the dialog's choice and the board.
-EMSCRIPTEN_KEEPALIVE const char* qv_state()
+// The in-memory files the page fills from the browser; their folders exist
+// once the page has asked for them, before it starts the game.
+val Paths()
 {
-    const MainWindowModel& w = game->state.Window;
-    answer = "{\"images\":[null";
-    for (int n = 1; n <= kPictureCount; ++n) {
-        const Picture& p = w.Pictures[n];
-        answer +=
-            ",[" + std::to_string(p.Left) + "," + std::to_string(p.Top) + "," + (p.Visible ? "1" : "0") + "]";
-    }
-    answer += "],\"label1\":";
-    Append(answer, w.Label1);
-    answer += ",\"label11\":";
-    Append(answer, w.Label11);
-    answer += ",\"button3\":{\"caption\":";
-    Append(answer, w.Button3.Caption.c_str());
-    answer += std::string(",\"visible\":") + (w.Button3.Visible ? "true" : "false") + "}";
-    answer += std::string(",\"timer\":") + (w.Timer1Enabled ? "true" : "false");
-    answer += ",\"scoreLines\":[";
-    for (std::size_t k = 0; k < game->state.Form3.Lines.size(); ++k) {
-        if (k > 0) answer += ",";
-        Append(answer, game->state.Form3.Lines[k].c_str());
-    }
-    answer += std::string("],\"entryVisible\":") + (game->state.Form3.EntryVisible ? "true" : "false");
-    answer += ",\"selectedRadio\":" + std::to_string(game->state.Form4.SelectedRadio);
-    answer += ",\"board\":[0";
-    for (int n = 1; n <= kCellCount; ++n) answer += "," + std::to_string(game->state.board[n].Value);
-    answer += "],\"currentCell\":" + std::to_string(game->state.CurrentCell) + ",\"clock\":[" +
-              std::to_string(game->state.ClockMinutes) + "," + std::to_string(game->state.ClockSeconds) +
-              "],\"mysteryCell\":" + std::to_string(game->state.MysteryCell) +
-              ",\"attempts\":" + std::to_string(game->state.GeneratorAttempts) + "}";
-    return answer.c_str();
+    for (const char* folder : {kProgramDirectory, kSaveDirectory, kPickedDirectory}) mkdir(folder, 0777);
+    val paths = val::object();
+    paths.set("scoreFile", std::string(kProgramDirectory) + "/Score.dat");
+    paths.set("picked", std::string(kPickedDirectory) + "/Spielstand.ini");
+    return paths;
 }
 
-EMSCRIPTEN_KEEPALIVE void qv_click_cell(int cell)
+// The window model, the high-score window, the dialog's choice and the board.
+val State()
 {
-    game->ClickCell(cell);
+    const GameState& s = game->State();
+    const MainWindowModel& w = s.Window;
+    val images = val::array();
+    images.call<void>("push", val::null());
+    for (int n = 1; n <= kPictureCount; ++n) {
+        const Picture& p = w.Pictures[n];
+        images.call<void>("push", ArrayOf(std::array<int, 3>{p.Left, p.Top, p.Visible ? 1 : 0}));
+    }
+    val button3 = val::object();
+    button3.set("caption", w.Button3.Caption);
+    button3.set("visible", w.Button3.Visible);
+    std::array<int, kCellCount + 1> board{};
+    for (int n = 1; n <= kCellCount; ++n) board[static_cast<std::size_t>(n)] = s.board[n].Value;
+
+    val state = val::object();
+    state.set("images", images);
+    state.set("label1", LabelValue(w.Label1));
+    state.set("label11", LabelValue(w.Label11));
+    state.set("button3", button3);
+    state.set("timer", w.Timer1Enabled);
+    state.set("scoreLines", ArrayOf(s.Form3.Lines));
+    state.set("entryVisible", s.Form3.EntryVisible);
+    state.set("selectedRadio", s.Form4.SelectedRadio);
+    state.set("board", ArrayOf(board));
+    state.set("currentCell", s.CurrentCell);
+    state.set("clock", ArrayOf(std::array<int, 2>{s.ClockMinutes, s.ClockSeconds}));
+    state.set("mysteryCell", s.MysteryCell);
+    state.set("attempts", s.GeneratorAttempts);
+    return state;
 }
-EMSCRIPTEN_KEEPALIVE void qv_place_rune(int rune)
+
+val ClickCell(int cell)
 {
-    game->PlaceRune(rune);
+    return OutcomeValue(game->ClickCell(cell));
 }
-EMSCRIPTEN_KEEPALIVE void qv_place_neutral()
+val PlaceRune(int rune)
 {
-    game->PlaceNeutral();
+    return OutcomeValue(game->PlaceRune(rune));
 }
-EMSCRIPTEN_KEEPALIVE void qv_undo()
+val PlaceNeutral()
 {
-    game->Undo();
+    return OutcomeValue(game->PlaceNeutral());
 }
-EMSCRIPTEN_KEEPALIVE void qv_tick()
+val Undo()
+{
+    return OutcomeValue(game->Undo());
+}
+val UndoByKey()
+{
+    return OutcomeValue(game->UndoByKey());
+}
+void Tick()
 {
     game->Tick();
 }
-EMSCRIPTEN_KEEPALIVE void qv_request_new_game()
+void RequestNewGame()
 {
     game->RequestNewGame();
 }
-
-EMSCRIPTEN_KEEPALIVE void qv_confirm_new_game(int radio)
+val ConfirmNewGame(int difficulty)
 {
-    game->state.Form4.SelectedRadio = radio;
-    game->ConfirmNewGame();
+    return OutcomeValue(game->ConfirmNewGame(difficulty));
 }
-
 // 0 up, 1 down, 2 left, 3 right: the arrow keys.
-EMSCRIPTEN_KEEPALIVE void qv_move(int direction)
+val Move(int direction)
 {
-    game->MoveByKey(static_cast<Direction>(direction));
-}
-
-EMSCRIPTEN_KEEPALIVE void qv_undo_by_key()
-{
-    game->UndoByKey();
+    return OutcomeValue(game->MoveByKey(static_cast<Direction>(direction)));
 }
 
 // The path of the file written, or "" when nothing was saved.
-EMSCRIPTEN_KEEPALIVE const char* qv_save()
+std::string Save()
 {
-    ports->savedPath.clear();
-    game->SaveGame();
-    answer = !ports->savedPath.empty() && FileExists(ports->savedPath) ? ports->savedPath : std::string();
-    return answer.c_str();
+    const Outcome outcome = game->SaveGame();
+    return outcome.Kind == OutcomeKind::Saved ? outcome.File : std::string();
 }
 
 // `path` holds the bytes the player picked.
-EMSCRIPTEN_KEEPALIVE void qv_load(const char* path)
+val Load(const std::string& path)
 {
-    ports->openPath = std::string(path);
-    game->LoadGame();
-    ports->openPath.reset();
+    return OutcomeValue(game->LoadGameFrom(path));
 }
 
 // Leaving the page: the game in progress is written as the automatic save
 // would be, without asking. Returns its path, or "" when there was nothing
-// to keep.
-EMSCRIPTEN_KEEPALIVE const char* qv_keep_game()
+// to keep. A page the browser brings back goes on as it was, its clock included.
+std::string KeepGame()
 {
-    ports->leaving = true;
-    ports->lastNow.reset();
-    // A page the browser brings back goes on as it was, its clock included.
-    const bool clockRunning = game->state.Window.Timer1Enabled;
-    const bool closed = game->MayClose();
-    game->state.Window.Timer1Enabled = clockRunning;
-    ports->leaving = false;
-    answer.clear();
-    if (closed && ports->lastNow) {
-        const std::string path = std::string(kProgramDirectory) + "/" + AutomaticSaveName(*ports->lastNow);
-        if (FileExists(path)) answer = path;
-    }
-    return answer.c_str();
+    const Outcome outcome = game->KeepGame();
+    return outcome.Kind == OutcomeKind::Saved ? outcome.File : std::string();
 }
 
 // Continues a kept game: it is saved nowhere the player chose, so leaving
 // the page again keeps it again.
-EMSCRIPTEN_KEEPALIVE void qv_resume(const char* path)
+val Resume(const std::string& path)
 {
-    qv_load(path);
-    if (game->state.GameActive && !game->state.GameOver) game->state.UnsavedChanges = true;
+    return OutcomeValue(game->ResumeKeptGame(path));
 }
 
-EMSCRIPTEN_KEEPALIVE void qv_enter_high_score(const char* name)
+val EnterHighScore(const std::string& name)
 {
-    game->state.Form3.Edit1 = name;
-    game->EnterHighScore();
+    return OutcomeValue(game->EnterHighScore(name));
 }
 
-EMSCRIPTEN_KEEPALIVE void qv_read_high_scores()
+void ReadHighScores()
 {
     game->LoadHighScores();
 }
 
 // "Bestenliste" from the menu shows the list without the entry.
-EMSCRIPTEN_KEEPALIVE void qv_show_list()
+void ShowList()
 {
     game->ShowHighScoreList();
 }
 
-// The pictures the page creates, bottom first, as a JSON array.
-EMSCRIPTEN_KEEPALIVE const char* qv_drawing_order()
+// The pictures the page creates, bottom first.
+val PictureOrder()
 {
-    answer = "[";
-    for (const int number : DrawingOrder()) answer += (answer.size() > 1 ? "," : "") + std::to_string(number);
-    answer += "]";
-    return answer.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE int qv_palette_picture(int piece)
-{
-    return PalettePicture(piece);
-}
-
-EMSCRIPTEN_KEEPALIVE int qv_overlay_of(int cell)
-{
-    return OverlayOf(cell);
+    return ArrayOf(DrawingOrder());
 }
 
 // What each picture shows, in the order of PictureKind.
-EMSCRIPTEN_KEEPALIVE int qv_picture_kind(int number)
+int PictureKindOf(int number)
 {
     return static_cast<int>(KindOfPicture(number));
 }
 
-}  // extern "C"
+// The cell's name for screen readers, as the desktop's tile says it.
+val CellName(int cell)
+{
+    const GameState& s = game->State();
+    const PictureTable& pictures = s.Window.Pictures;
+    bool marked = false;
+    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked = marked || pictures.CellOf(mark) == cell;
+    const int content = cell == pictures.CellOf(kMystery) ? kMysteryContent : s.board[cell].Value;
+    return TextValue(TileText(cell, content, marked, pictures[OverlayOf(cell)].Visible));
+}
+
+}  // namespace
+
+// Every export the page calls, with its signature: the whole contract.
+EMSCRIPTEN_BINDINGS(quarvelo)
+{
+    using emscripten::function;
+    function("start", &Start);                    // (seed: number)
+    function("paths", &Paths);                    // () -> {scoreFile, picked}
+    function("state", &State);                    // () -> the window model
+    function("clickCell", &ClickCell);            // (cell 1..36) -> outcome
+    function("placeRune", &PlaceRune);            // (rune 1..6) -> outcome
+    function("placeNeutral", &PlaceNeutral);      // () -> outcome
+    function("undo", &Undo);                      // () -> outcome
+    function("undoByKey", &UndoByKey);            // () -> outcome
+    function("tick", &Tick);                      // ()
+    function("requestNewGame", &RequestNewGame);  // ()
+    function("confirmNewGame", &ConfirmNewGame);  // (difficulty 1..3) -> outcome
+    function("move", &Move);                      // (direction 0..3) -> outcome
+    function("save", &Save);                      // () -> path or ""
+    function("load", &Load);                      // (path) -> outcome
+    function("keepGame", &KeepGame);              // () -> path or ""
+    function("resume", &Resume);                  // (path) -> outcome
+    function("enterHighScore", &EnterHighScore);  // (name) -> outcome
+    function("readHighScores", &ReadHighScores);  // ()
+    function("showList", &ShowList);              // ()
+    function("drawingOrder", &PictureOrder);      // () -> [picture numbers]
+    function("pictureKind", &PictureKindOf);      // (picture) -> PictureKind
+    function("palettePicture", &PalettePicture);  // (piece 1..7) -> picture
+    function("overlayOf", &OverlayOf);            // (cell) -> picture
+    function("cellName", &CellName);              // (cell) -> text
+}

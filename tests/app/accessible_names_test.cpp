@@ -6,6 +6,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "game/game_internal.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
@@ -49,12 +50,12 @@ TEST_F(AccessibleNamesTest, PaletteAndLegendNameTheirPiecesAndCellsArePressable)
 TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilent)
 {
     Game& game = form.game();
-    game.state.GameActive = true;
-    game.state.board[3].Value = 4;
-    game.state.Window.Pictures.Take(4, 3);  // Image66
-    game.state.board[20].Value = 2;
-    game.state.Window.Pictures.Place(kMystery, 20);
-    game.SelectCell(8);
+    StateOf(game).GameActive = true;
+    StateOf(game).board[3].Value = 4;
+    StateOf(game).Window.Pictures.Take(4, 3);  // Image66
+    StateOf(game).board[20].Value = 2;
+    StateOf(game).Window.Pictures.Place(kMystery, 20);
+    GameInternals::SelectCell(game, 8);
     form.Mirror();
 
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4");
@@ -66,12 +67,12 @@ TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilen
     EXPECT_EQ(Name(1), "Feld 1, Reihe 1, Spalte 1: Aktuelle Position");
 
     // A conflict: the unit lights up and the pieces get their red marks.
-    game.state.Window.Pictures.Images[OverlayOf(3)].Visible = true;
-    ++game.state.Window.Pictures.OverlayPoolNext;
-    game.state.Window.Pictures.Place(kFirstMark, 3);
+    StateOf(game).Window.Pictures.Images[OverlayOf(3)].Visible = true;
+    ++StateOf(game).Window.Pictures.OverlayPoolNext;
+    StateOf(game).Window.Pictures.Place(kFirstMark, 3);
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4, markiert, hervorgehoben");
-    game.state.Window.Pictures.ClearMarks();
+    StateOf(game).Window.Pictures.ClearMarks();
     form.Mirror();
     EXPECT_EQ(Name(3), "Feld 1, Reihe 2, Spalte 1: Rune 4");
 
@@ -82,13 +83,13 @@ TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilen
 TEST_F(AccessibleNamesTest, PressingACellThroughAssistiveTechnologyMovesTheCurrentPosition)
 {
     Game& game = form.game();
-    game.state.GameActive = true;
-    game.SelectCell(8);
+    StateOf(game).GameActive = true;
+    GameInternals::SelectCell(game, 8);
     form.show();
     form.Mirror();
 
     Accessible(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(game.state.CurrentCell, 5);
+    EXPECT_EQ(StateOf(game).CurrentCell, 5);
     EXPECT_EQ(form.focusWidget(), form.Picture(5));
     EXPECT_EQ(form.Picture(5)->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(form.Picture(8)->focusPolicy(), Qt::NoFocus) << "only the current cell is in the tab order";

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/tform1.h"
+#include "game/game_internal.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
 
@@ -110,10 +111,10 @@ TEST(FileDialogTest, LoadingListsIniInEitherCaseWithGermanDetailsThatFit)
 
     // The chosen file was loaded.
     const Game& game = form.game();
-    EXPECT_EQ(game.state.board[2].Value, 2);
-    EXPECT_EQ(game.state.CurrentCell, 7);
-    EXPECT_EQ(game.state.ClockMinutes, 2);
-    EXPECT_EQ(game.state.ClockSeconds, 27);
+    EXPECT_EQ(StateOf(game).board[2].Value, 2);
+    EXPECT_EQ(StateOf(game).CurrentCell, 7);
+    EXPECT_EQ(StateOf(game).ClockMinutes, 2);
+    EXPECT_EQ(StateOf(game).ClockSeconds, 27);
 }
 
 }  // namespace

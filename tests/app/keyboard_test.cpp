@@ -11,6 +11,7 @@
 #include "app/picture_control.h"
 #include "app/tform1.h"
 #include "app/tform2.h"
+#include "game/game_internal.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
@@ -35,7 +36,9 @@ class KeyboardTest : public testing_support::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        dialogs.onNewGameDialog = [this] { form.game().ConfirmNewGame(); };
+        dialogs.onNewGameDialog = [this] {
+            form.game().ConfirmNewGame(StateOf(form.game()).Form4.SelectedRadio);
+        };
         ShowActive(form);
     }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -104,60 +107,61 @@ TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)
     EXPECT_FALSE(form.Picture(kMarker)->isVisible()) << "no game, no current position";
 
     Press(Qt::Key_F2);  // "Klassisch": three steps back
-    ASSERT_TRUE(game.state.GameActive);
+    ASSERT_TRUE(StateOf(game).GameActive);
     // A free cell to the right of a free cell, with no free cell between.
     int from = 0;
     int to = 0;
     for (int cell = 1; cell <= kCellCount && to == 0; ++cell) {
         const int right = ColumnOf(cell) < 6 ? CellAt(RowOf(cell), ColumnOf(cell) + 1) : 0;
-        if (game.state.board[cell].Value != Empty && game.state.board[cell].Value != Current) continue;
-        if (right != 0 && game.state.board[right].Value == Empty) from = cell, to = right;
+        if (StateOf(game).board[cell].Value != Empty && StateOf(game).board[cell].Value != Current) continue;
+        if (right != 0 && StateOf(game).board[right].Value == Empty) from = cell, to = right;
     }
     ASSERT_NE(to, 0);
-    game.SelectCell(from);
+    GameInternals::SelectCell(game, from);
     Press(Qt::Key_Right);
-    EXPECT_EQ(game.state.CurrentCell, to);
-    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.state.board[to].Left, game.state.board[to].Top));
+    EXPECT_EQ(StateOf(game).CurrentCell, to);
+    EXPECT_EQ(form.Picture(kMarker)->pos(),
+              QPoint(StateOf(game).board[to].Left, StateOf(game).board[to].Top));
     Press(Qt::Key_Left);
-    EXPECT_EQ(game.state.CurrentCell, from);
+    EXPECT_EQ(StateOf(game).CurrentCell, from);
 
     // Key 4 places rune 4 (or the neutral element it turns into).
     Press(Qt::Key_4);
-    EXPECT_TRUE(game.state.board[from].Value == 4 || game.state.board[from].Value == Neutral);
-    EXPECT_EQ(game.state.UndoCell, from);
+    EXPECT_TRUE(StateOf(game).board[from].Value == 4 || StateOf(game).board[from].Value == Neutral);
+    EXPECT_EQ(StateOf(game).UndoCell, from);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game.state.board[from].Value, Current);
+    EXPECT_EQ(StateOf(game).board[from].Value, Current);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
     Press(Qt::Key_Backspace);  // nothing left to take back
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
 
     for (Qt::Key undo : {Qt::Key_Z, Qt::Key_Backspace}) {
         Press(Qt::Key_7);
-        EXPECT_EQ(game.state.board[from].Value, Neutral);
+        EXPECT_EQ(StateOf(game).board[from].Value, Neutral);
         Press(undo, undo == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(game.state.board[from].Value, Current);
+        EXPECT_EQ(StateOf(game).board[from].Value, Current);
     }
     EXPECT_FALSE(form.findChild<QPushButton*>("Button3")->isVisible()) << "all three steps are used";
     // The button is gone, so the key takes nothing back either.
     Press(Qt::Key_7);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(game.state.board[from].Value, Neutral);
+    EXPECT_EQ(StateOf(game).board[from].Value, Neutral);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 0");
 }
 
 TEST_F(KeyboardTest, AnOpenMenuKeepsItsKeys)
 {
     Press(Qt::Key_F2);
-    const int current = form.game().state.CurrentCell;
+    const int current = StateOf(form.game()).CurrentCell;
     auto* start = form.findChild<QMenu*>("STart1");
     start->popup(form.mapToGlobal(QPoint(0, 0)));
     ASSERT_EQ(QApplication::activePopupWidget(), start);
     QTest::keyClick(start, Qt::Key_1);
     QTest::keyClick(start, Qt::Key_Right);
-    EXPECT_EQ(form.game().state.board[current].Value, Current) << "no rune placed from an open menu";
+    EXPECT_EQ(StateOf(form.game()).board[current].Value, Current) << "no rune placed from an open menu";
     start->close();
     Press(Qt::Key_1);
-    EXPECT_NE(form.game().state.board[current].Value, Current);
+    EXPECT_NE(StateOf(form.game()).board[current].Value, Current);
 }
 
 // The real new-game dialog, confirmed with Enter, then digits and arrows
@@ -170,7 +174,7 @@ TEST(KeyboardGameTest, PlaysAWholeGameWithoutTheMouse)
     ShowActive(form);
     WhenModalOpens([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     QTest::keyClick(&form, Qt::Key_F2);
-    ASSERT_TRUE(form.game().state.GameActive);
+    ASSERT_TRUE(StateOf(form.game()).GameActive);
     ASSERT_TRUE(form.Picture(kMystery)->isVisible());
     // The window manager hands the keys back to the main window; the
     // offscreen platform has none.
@@ -178,13 +182,13 @@ TEST(KeyboardGameTest, PlaysAWholeGameWithoutTheMouse)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
     const Qt::Key moves[] = {Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left};
-    for (int turn = 0; turn < 29 && !form.game().state.GameOver; ++turn) {
+    for (int turn = 0; turn < 29 && !StateOf(form.game()).GameOver; ++turn) {
         QTest::keyClick(&form, moves[turn % 4]);
         QTest::keyClick(&form, static_cast<Qt::Key>(Qt::Key_1 + turn % 7));
     }
-    EXPECT_TRUE(form.game().state.GameOver) << "29 free cells, 29 placements";
+    EXPECT_TRUE(StateOf(form.game()).GameOver) << "29 free cells, 29 placements";
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int32_t value = form.game().state.board[cell].Value;
+        const int32_t value = StateOf(form.game()).board[cell].Value;
         EXPECT_TRUE(value >= 1 && value <= Neutral) << "cell " << cell;
     }
     EXPECT_EQ(form.findChild<QLabel*>("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");

@@ -10,6 +10,7 @@
 
 #include "app/picture_control.h"
 #include "app/tform1.h"
+#include "game/game_internal.h"
 #include "support/main_window_fixture.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
@@ -77,10 +78,10 @@ TEST_F(MainWindowTest, LegendTextsFitTheWindow)
 
 TEST_F(MainWindowTest, ClicksBeforeAGameChangeNothing)
 {
-    const GameState before = form.game().state;
+    const GameState before = StateOf(form.game());
     for (int n : {1, 17, 36, 37, 39, 43, 44}) Click(form.Picture(n));
-    EXPECT_TRUE(SameState(before, form.game().state));
-    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(form.game().state.board[cell].Value, Empty);
+    EXPECT_TRUE(SameState(before, StateOf(form.game())));
+    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(StateOf(form.game()).board[cell].Value, Empty);
     EXPECT_FALSE(form.Picture(kMarker)->isVisible());
 }
 
@@ -108,17 +109,19 @@ TEST_F(MainWindowTest, MenuHasTheStartSubmenuAndThreeCommandsOnTheBar)
 TEST_F(MainWindowTest, MirrorFollowsTheModel)
 {
     Game& game = form.game();
-    game.state.Window.Pictures.Images[48] = {game.state.board[5].Left, game.state.board[5].Top, true};
-    game.state.Window.Pictures.Images[7].Visible = false;
-    game.state.Window.Label1 = {
+    StateOf(game).Window.Pictures.Images[48] = {StateOf(game).board[5].Left, StateOf(game).board[5].Top,
+                                                true};
+    StateOf(game).Window.Pictures.Images[7].Visible = false;
+    StateOf(game).Window.Label1 = {
         "Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
-    game.state.Window.Button3 = {"<<<<<", true};
-    game.state.Window.Label10 = {"unmöglich", 504, 434, 12, false, false, false, kRed};
-    game.state.Window.Timer1Enabled = true;
+    StateOf(game).Window.Button3 = {"<<<<<", true};
+    StateOf(game).Window.Label10 = {"unmöglich", 504, 434, 12, false, false, false, kRed};
+    StateOf(game).Window.Timer1Enabled = true;
     form.Mirror();
 
     EXPECT_TRUE(form.Picture(48)->isVisible());
-    EXPECT_EQ(form.Picture(48)->geometry(), QRect(game.state.board[5].Left, game.state.board[5].Top, 40, 40));
+    EXPECT_EQ(form.Picture(48)->geometry(),
+              QRect(StateOf(game).board[5].Left, StateOf(game).board[5].Top, 40, 40));
     EXPECT_FALSE(form.Picture(7)->isVisible());
     QLabel* result = Label("Label1");
     EXPECT_EQ(result->text(), "Schade...leider nicht erfolgreich gelöst!");
@@ -136,7 +139,7 @@ TEST_F(MainWindowTest, MirrorFollowsTheModel)
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
 
-    game.state.Window.Timer1Enabled = false;
+    StateOf(game).Window.Timer1Enabled = false;
     form.Mirror();
     EXPECT_FALSE(timer->isActive());
 }
@@ -148,12 +151,12 @@ TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
     Game& game = form.game();
     for (int cell = 1; cell <= 36; ++cell) {
         const int kind = cell <= 2 ? Neutral : (cell - 1) % 6 + 1;
-        game.state.board[cell].Value = kind;
-        game.state.Window.Pictures.Take(kind, cell);
+        StateOf(game).board[cell].Value = kind;
+        StateOf(game).Window.Pictures.Take(kind, cell);
     }
-    game.state.GameActive = true;
-    game.state.UndoRemaining = 3;
-    game.CheckGameEnd();
+    StateOf(game).GameActive = true;
+    StateOf(game).UndoRemaining = 3;
+    GameInternals::CheckGameEnd(game);
     form.Mirror();
     ASSERT_EQ(Label("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");
 
@@ -180,23 +183,23 @@ TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
 TEST_F(MainWindowTest, ClicksReachTheGameThroughTilesOverlaysAndPalette)
 {
     Game& game = form.game();
-    game.state.GameActive = true;
-    game.SelectCell(10);
-    game.state.Window.Pictures.Images[OverlayOf(5)].Visible = true;
+    StateOf(game).GameActive = true;
+    GameInternals::SelectCell(game, 10);
+    StateOf(game).Window.Pictures.Images[OverlayOf(5)].Visible = true;
     form.Mirror();
 
     Click(form.Picture(OverlayOf(5)));  // a shown overlay acts as its tile
-    EXPECT_EQ(game.state.CurrentCell, 5);
-    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(game.state.board[5].Left, game.state.board[5].Top));
+    EXPECT_EQ(StateOf(game).CurrentCell, 5);
+    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(StateOf(game).board[5].Left, StateOf(game).board[5].Top));
 
     Click(form.Picture(3));
-    EXPECT_EQ(game.state.CurrentCell, 3);
+    EXPECT_EQ(StateOf(game).CurrentCell, 3);
 
     random.draws = {0};
     Click(form.Picture(39));  // rune 2 into cell 3
-    EXPECT_EQ(game.state.board[3].Value, 2);
+    EXPECT_EQ(StateOf(game).board[3].Value, 2);
     EXPECT_TRUE(form.Picture(54)->isVisible());
-    EXPECT_EQ(form.Picture(54)->pos(), QPoint(game.state.board[3].Left, game.state.board[3].Top));
+    EXPECT_EQ(form.Picture(54)->pos(), QPoint(StateOf(game).board[3].Left, StateOf(game).board[3].Top));
     EXPECT_TRUE(form.findChild<QPushButton*>("Button3")->text() == "<<<<<");
 }
 
@@ -205,11 +208,11 @@ TEST_F(MainWindowTest, ClosingAsksTheGameAndStaysOpenWhenItRefuses)
     // A game worth saving whose automatic save cannot be written.
     Game& game = form.game();
     for (int cell = 1; cell <= 8; ++cell) {
-        game.state.board[cell].Value = (cell - 1) % 6 + 1;
-        game.state.Window.Pictures.Take((cell - 1) % 6 + 1, cell);
+        StateOf(game).board[cell].Value = (cell - 1) % 6 + 1;
+        StateOf(game).Window.Pictures.Take((cell - 1) % 6 + 1, cell);
     }
-    game.state.GameActive = true;
-    game.state.UnsavedChanges = true;
+    StateOf(game).GameActive = true;
+    StateOf(game).UnsavedChanges = true;
     game.ProgramDirectory = folder.path() / "missing";
     dialogs.answerYes = true;
 

@@ -12,6 +12,7 @@
 #include "app/tform3.h"
 #include "app/tform4.h"
 #include "app/tform5.h"
+#include "game/game_internal.h"
 #include "support/main_window_fixture.h"
 #include "support/scripted_ports.h"
 #include "widget_helpers.h"
@@ -114,7 +115,7 @@ TEST_F(SecondaryWindowsTest, InfoRunsModally)
 TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 {
     Game& game = form.game();
-    game.state.Form3.EntryVisible = true;  // as a won game had left it
+    StateOf(game).Form3.EntryVisible = true;  // as a won game had left it
     Trigger("Bestenliste1");
     TForm3* list = form.Form3();
     EXPECT_TRUE(list->isVisible());
@@ -125,9 +126,9 @@ TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
 
     // A win while the list is open from the menu: it opens again, modally,
     // with the entry; "eintragen" enters the time under the typed name.
-    game.state.ClockMinutes = 1;
-    game.state.ClockSeconds = 5;
-    game.state.Form3.EntryVisible = true;
+    StateOf(game).ClockMinutes = 1;
+    StateOf(game).ClockSeconds = 5;
+    StateOf(game).Form3.EntryVisible = true;
     bool entryShown = false;
     WhenModalOpens([&](QWidget* modal) {
         ASSERT_EQ(modal, list);
@@ -138,7 +139,11 @@ TEST_F(SecondaryWindowsTest, BestenlisteHidesTheEntryAndTheWinOpensItModally)
         EXPECT_TRUE(list->isVisible()) << "the list stays open after the entry";
         modal->close();
     });
-    form.ShowHighScoreModal();
+    Outcome won;
+    won.End = Ending::Won;
+    won.Minutes = 1;
+    won.Seconds = 5;
+    form.ShowHighScoreModal(won);
     EXPECT_TRUE(entryShown);
     auto* line1 = list->findChild<QLabel*>("Panel2");
     EXPECT_EQ(line1->text(), " 1. 01:05 | Anna <b>");
@@ -153,7 +158,7 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     auto radio = [&](int k) {
         return dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(k));
     };
-    form.game().state.Form4.SelectedRadio = 3;
+    StateOf(form.game()).Form4.SelectedRadio = 3;
 
     bool preselected = false;
     WhenModalOpens([&](QWidget* modal) {
@@ -164,10 +169,10 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
+    EXPECT_EQ(StateOf(form.game()).Form4.SelectedRadio, 2);
     EXPECT_FALSE(dialog->isVisible());
     // The confirmation started a "Klassisch" game, and the window shows it.
-    EXPECT_EQ(form.game().state.Difficulty, 2);
+    EXPECT_EQ(StateOf(form.game()).Difficulty, 2);
     auto* steps = form.findChild<QLabel*>("Label11");
     EXPECT_TRUE(steps->isVisible());
     EXPECT_EQ(steps->text(), "\"Schritt zurück\" verbleibend: 3");
@@ -184,8 +189,8 @@ TEST_F(SecondaryWindowsTest, NewGameDialogPreselectsTheLastChoice)
     });
     form.ShowNewGameDialog();
     EXPECT_TRUE(preselected);
-    EXPECT_EQ(form.game().state.Form4.SelectedRadio, 2);
-    EXPECT_EQ(form.game().state.Difficulty, 2);
+    EXPECT_EQ(StateOf(form.game()).Form4.SelectedRadio, 2);
+    EXPECT_EQ(StateOf(form.game()).Difficulty, 2);
 }
 
 // Where the painted frame around the difficulties begins, scanning from
@@ -216,7 +221,7 @@ TEST_F(SecondaryWindowsTest, NeuesSpielActsAsTheStartButton)
 {
     form.findChild<QAction*>("NeuesSpiel1")->trigger();
     EXPECT_EQ(dialogs.newGameDialogs, 1);
-    EXPECT_TRUE(form.game().state.GameActive);
+    EXPECT_TRUE(StateOf(form.game()).GameActive);
     form.findChild<QPushButton*>("Button1")->click();
     EXPECT_EQ(dialogs.newGameDialogs, 2);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "game/random.h"
 #include "support/grids.h"
 #include "support/scripted_ports.h"
@@ -23,7 +24,7 @@ using quarvelo::testing_support::ScriptedDialogs;
 void PlaceSomething(Game& game)
 {
     for (int k = 1; k <= 6; ++k) {
-        if (Fits(game.state.board, game.state.CurrentCell, k)) {
+        if (Fits(StateOf(game).board, StateOf(game).CurrentCell, k)) {
             game.PlaceRune(k);
             return;
         }
@@ -44,8 +45,8 @@ void SavedGames(const std::filesystem::path& folder)
     Game game(random, dialogs);
     for (const int difficulty : {2, 3}) {
         dialogs.onNewGameDialog = [&game, difficulty] {
-            game.state.Form4.SelectedRadio = difficulty;
-            game.ConfirmNewGame();
+            StateOf(game).Form4.SelectedRadio = difficulty;
+            game.ConfirmNewGame(StateOf(game).Form4.SelectedRadio);
         };
         game.RequestNewGame();
         const std::string name = difficulty == 2 ? "klassisch" : "schwer";
@@ -53,7 +54,7 @@ void SavedGames(const std::filesystem::path& folder)
 
         // A conflict on purpose, so that a neutral element stands.
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(game.state.board, game.state.CurrentCell, k)) continue;
+            if (Fits(StateOf(game).board, StateOf(game).CurrentCell, k)) continue;
             game.PlaceRune(k);
             break;
         }
@@ -61,7 +62,7 @@ void SavedGames(const std::filesystem::path& folder)
         for (int step = 0; step < 12; ++step) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-mitte"));
 
-        while (CountOccupied(game.state.board) < kCellCount - 1) PlaceSomething(game);
+        while (CountOccupied(StateOf(game).board) < kCellCount - 1) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-fast-voll"));
     }
 }
@@ -79,10 +80,10 @@ void ScoreFiles(const std::filesystem::path& folder)
                                    std::filesystem::copy_options::overwrite_existing);
     };
     const auto enter = [&](int32_t minutes, int32_t seconds, const std::string& name) {
-        game.state.ClockMinutes = minutes;
-        game.state.ClockSeconds = seconds;
-        game.state.Form3.Edit1 = name;
-        game.EnterHighScore();
+        StateOf(game).ClockMinutes = minutes;
+        StateOf(game).ClockSeconds = seconds;
+        StateOf(game).Form3.Edit1 = name;
+        game.EnterHighScore(StateOf(game).Form3.Edit1);
     };
 
     game.LoadHighScores();  // creates the empty list

@@ -10,6 +10,7 @@
 #include "formats/saved_game_format.h"
 #include "fuzz_support.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "support/board_invariants.h"
 #include "support/grids.h"
 #include "support/scripted_ports.h"
@@ -39,10 +40,10 @@ const Game& GameInProgress()
     static const Game game = [] {
         Game g(chance, dialogs);
         g.ProgramDirectory = ScratchFolder();
-        g.state.LastSaveName = "vorher";
+        StateOf(g).LastSaveName = "vorher";
         dialogs.onNewGameDialog = [&g] {
-            g.state.Form4.SelectedRadio = 1;
-            g.ConfirmNewGame();
+            StateOf(g).Form4.SelectedRadio = 1;
+            g.ConfirmNewGame(StateOf(g).Form4.SelectedRadio);
         };
         g.RequestNewGame();
         dialogs.onNewGameDialog = nullptr;
@@ -50,17 +51,17 @@ const Game& GameInProgress()
 
         // A rune that fits, a neutral element, then a rune that conflicts.
         for (int k = 1; k <= 6; ++k) {
-            if (!Fits(g.state.board, g.state.CurrentCell, k)) continue;
+            if (!Fits(StateOf(g).board, StateOf(g).CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
         g.PlaceNeutral();
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(g.state.board, g.state.CurrentCell, k)) continue;
+            if (Fits(StateOf(g).board, StateOf(g).CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
-        FUZZ_REQUIRE(g.state.Window.Pictures.OverlayPoolNext > kFirstOverlay && g.state.UndoArmed,
+        FUZZ_REQUIRE(StateOf(g).Window.Pictures.OverlayPoolNext > kFirstOverlay && StateOf(g).UndoArmed,
                      "the set-up shows no conflict");
         return g;
     }();
@@ -85,38 +86,41 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
     for (int n = 1; n <= kCellCount; ++n) {
         const int32_t v = RecordOf(data, n).Value;
         const int32_t expected = v >= 1 && v <= Current ? v : Empty;
-        FUZZ_REQUIRE(game.state.board[n].Value == expected, "cell " + std::to_string(n) + " holds " +
-                                                                std::to_string(game.state.board[n].Value) +
-                                                                ", the file " + std::to_string(v));
+        FUZZ_REQUIRE(StateOf(game).board[n].Value == expected,
+                     "cell " + std::to_string(n) + " holds " + std::to_string(StateOf(game).board[n].Value) +
+                         ", the file " + std::to_string(v));
         if (v == Current) lastCurrent = n;
     }
     const FileRecord first = RecordOf(data, 1);
-    FUZZ_REQUIRE(game.state.MysteryCell == first.Mystery && first.Mystery >= 1 && first.Mystery <= kCellCount,
-                 "mystery cell " + std::to_string(game.state.MysteryCell));
-    FUZZ_REQUIRE(game.state.ClockSeconds == first.Seconds && game.state.ClockMinutes == first.Minutes,
+    FUZZ_REQUIRE(
+        StateOf(game).MysteryCell == first.Mystery && first.Mystery >= 1 && first.Mystery <= kCellCount,
+        "mystery cell " + std::to_string(StateOf(game).MysteryCell));
+    FUZZ_REQUIRE(StateOf(game).ClockSeconds == first.Seconds && StateOf(game).ClockMinutes == first.Minutes,
                  "clock not taken");
 
     // Every piece has its own picture, the mystery cell's rune included.
     const std::string fault = FindPoolFault(game, false);
     FUZZ_REQUIRE(fault.empty(), fault);
     if (lastCurrent != 0) {
-        FUZZ_REQUIRE(game.state.CurrentCell == lastCurrent && StandsOn(game, kMarker, lastCurrent),
+        FUZZ_REQUIRE(StateOf(game).CurrentCell == lastCurrent && StandsOn(game, kMarker, lastCurrent),
                      "current position not on the last cell marked current");
     }
     for (int p = kFirstMark; p <= kLastMark; ++p)
-        FUZZ_REQUIRE(!game.state.Window.Pictures[p].Visible, "a red mark stays");
+        FUZZ_REQUIRE(!StateOf(game).Window.Pictures[p].Visible, "a red mark stays");
     for (int n = 1; n <= kCellCount; ++n)
-        FUZZ_REQUIRE(!game.state.Window.Pictures[OverlayOf(n)].Visible, "an overlay stays");
-    FUZZ_REQUIRE(!game.state.UndoArmed && game.state.Window.Button3.Caption == "| | | | |",
+        FUZZ_REQUIRE(!StateOf(game).Window.Pictures[OverlayOf(n)].Visible, "an overlay stays");
+    FUZZ_REQUIRE(!StateOf(game).UndoArmed && StateOf(game).Window.Button3.Caption == "| | | | |",
                  "the old placement can be undone");
 
-    const int occupied = CountOccupied(game.state.board);
+    const int occupied = CountOccupied(StateOf(game).board);
     if (occupied == 0) {
-        FUZZ_REQUIRE(!game.state.GameActive && game.state.GameOver && !game.state.Window.Timer1Enabled,
-                     "an empty board is in play");
+        FUZZ_REQUIRE(
+            !StateOf(game).GameActive && StateOf(game).GameOver && !StateOf(game).Window.Timer1Enabled,
+            "an empty board is in play");
     } else {
-        FUZZ_REQUIRE(game.state.GameActive && !game.state.GameOver, "the loaded game is not in play");
-        FUZZ_REQUIRE(game.state.Window.Timer1Enabled == (occupied < kCellCount), "clock state after loading");
+        FUZZ_REQUIRE(StateOf(game).GameActive && !StateOf(game).GameOver, "the loaded game is not in play");
+        FUZZ_REQUIRE(StateOf(game).Window.Timer1Enabled == (occupied < kCellCount),
+                     "clock state after loading");
     }
 }
 
@@ -128,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFile(file, data, size);
 
     Game game(GameInProgress());
-    const GameState before = game.state;
+    const GameState before = StateOf(game);
     // Every input starts from the same draws and an empty record of dialogs.
     chance = ScriptedRandom{};
     dialogs = ScriptedDialogs{};
@@ -139,15 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Refused: one message, and the game goes on exactly as it was.
         FUZZ_REQUIRE(dialogs.messages.size() == 1 && dialogs.messages[0].caption == "Fehler",
                      "refusal shown as " + dialogs.messages[0].caption);
-        FUZZ_REQUIRE(game.state == before,
-                     "a refused file changed the game: " + FirstDifference(before, game.state));
+        FUZZ_REQUIRE(StateOf(game) == before,
+                     "a refused file changed the game: " + FirstDifference(before, StateOf(game)));
         return 0;
     }
     RequireLoaded(game, data, size);
-    const GameState loaded = game.state;
+    const GameState loaded = StateOf(game);
 
     // Saved again and loaded into the same game in progress, it gives the same state.
-    const int occupied = CountOccupied(game.state.board);
+    const int occupied = CountOccupied(StateOf(game).board);
     if (occupied >= 7 && occupied <= 35) {
         const std::filesystem::path again = ScratchFolder() / "Wieder";
         dialogs.saveName = again.string();
@@ -162,15 +166,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         dialogs.openName = again.string() + ".ini";
         reloaded.LoadGame();
         FUZZ_REQUIRE(dialogs.messages.empty(), "a saved game was refused: " + dialogs.messages[0].text);
-        FUZZ_REQUIRE(reloaded.state == loaded,
-                     "save and load differ: " + FirstDifference(loaded, reloaded.state));
+        FUZZ_REQUIRE(StateOf(reloaded) == loaded,
+                     "save and load differ: " + FirstDifference(loaded, StateOf(reloaded)));
     }
 
     // A file without a current position keeps the previous game's
     // CurrentCell, and the next click on a free cell empties that cell
     // whatever stands there now. Only a damaged file gets there, and its
     // pictures then part from the board by design; no moves on such boards.
-    if (game.state.board[game.state.CurrentCell].Value != Current) return 0;
+    if (StateOf(game).board[StateOf(game).CurrentCell].Value != Current) return 0;
     constexpr size_t kMostMoves = 64;
     for (size_t i = kSavedGameSize; i < size && i < kSavedGameSize + kMostMoves; ++i) {
         const int move = data[i] % 8;
@@ -183,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             game.PlaceNeutral();
         else if (move == 6)
             game.Undo();
-        else if (game.state.Window.Timer1Enabled)
+        else if (StateOf(game).Window.Timer1Enabled)
             game.Tick();  // from whatever clock the file gave
         const std::string fault = FindPoolFault(game, false);
         FUZZ_REQUIRE(fault.empty(), "after move " + std::to_string(i - kSavedGameSize + 1) + ": " + fault);

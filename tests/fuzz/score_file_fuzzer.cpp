@@ -10,6 +10,7 @@
 #include "formats/score_list.h"
 #include "fuzz_support.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "support/scripted_ports.h"
 
 namespace {
@@ -114,17 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_REQUIRE(dialogs.messages.empty(), "a readable file was reported: " + dialogs.messages[0].text);
     FUZZ_REQUIRE(ReadFile(file) == original, "reading the list changed the file");
     for (int k = 1; k <= 5; ++k)
-        RequireWellFormedLine(game.state.Form3.Lines[static_cast<std::size_t>(k - 1)], k);
+        RequireWellFormedLine(StateOf(game).Form3.Lines[static_cast<std::size_t>(k - 1)], k);
 
     // A won game: CheckGameEnd shows the entry controls, the player types a name.
     const Entry& entry = kEntries[size % kEntries.size()];
-    game.state.ClockMinutes = entry.Minutes;
-    game.state.ClockSeconds = entry.Seconds;
-    game.state.Form3.EntryVisible = true;
-    game.state.Form3.Edit1 = entry.Name;
-    game.EnterHighScore();
+    StateOf(game).ClockMinutes = entry.Minutes;
+    StateOf(game).ClockSeconds = entry.Seconds;
+    StateOf(game).Form3.EntryVisible = true;
+    StateOf(game).Form3.Edit1 = entry.Name;
+    game.EnterHighScore(StateOf(game).Form3.Edit1);
     FUZZ_REQUIRE(dialogs.messages.empty(), "the entry was reported: " + dialogs.messages[0].text);
-    FUZZ_REQUIRE(!game.state.Form3.EntryVisible, "the entry controls stay after an entry");
+    FUZZ_REQUIRE(!StateOf(game).Form3.EntryVisible, "the entry controls stay after an entry");
 
     const std::vector<uint8_t> written = ReadFile(file);
     FUZZ_REQUIRE(written.size() == std::max(size, kListBytes),
@@ -153,19 +154,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (now.NameLength == 0)
             FUZZ_REQUIRE(now.Minutes == 0 && now.Seconds == 0, "empty slot not at 00:00");
         FUZZ_REQUIRE(now.Reserved == RecordAt(original, slot).Reserved, "reserved bytes moved");
-        FUZZ_REQUIRE(game.state.Form3.Lines[slot - 1] == ScoreLine(static_cast<int>(slot), now),
-                     "line " + game.state.Form3.Lines[slot - 1] + " shows other than the file");
+        FUZZ_REQUIRE(StateOf(game).Form3.Lines[slot - 1] == ScoreLine(static_cast<int>(slot), now),
+                     "line " + StateOf(game).Form3.Lines[slot - 1] + " shows other than the file");
     }
 
-    FUZZ_REQUIRE(game.state.Form3.Edit1 == entry.Name, "the name field lost its text");
+    FUZZ_REQUIRE(StateOf(game).Form3.Edit1 == entry.Name, "the name field lost its text");
 
     // The next start of the program shows what the entry showed.
     Game restarted(random, dialogs);
     restarted.ProgramDirectory = ScratchFolder();
     restarted.LoadHighScores();
-    FUZZ_REQUIRE(restarted.state.Form3.Lines == game.state.Form3.Lines,
-                 "after a restart: " + restarted.state.Form3.Lines[0] + " ... instead of " +
-                     game.state.Form3.Lines[0]);
+    FUZZ_REQUIRE(StateOf(restarted).Form3.Lines == StateOf(game).Form3.Lines,
+                 "after a restart: " + StateOf(restarted).Form3.Lines[0] + " ... instead of " +
+                     StateOf(game).Form3.Lines[0]);
     FUZZ_REQUIRE(ReadFile(file) == written, "reading the list changed the file");
     return 0;
 }

@@ -2,6 +2,7 @@
 // counted, and the searches must not add to the count.
 #include <gtest/gtest.h>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 #include "search/free_cell_search.h"
 #include "support/counting_allocator.h"
@@ -14,9 +15,9 @@ TEST(SearchAllocation, CountAndFirstCompletionAllocateNothing)
     testing_support::SolverGame t;
     ASSERT_NE(testing_support::Allocations(), 0);  // the counting is in effect (gtest allocated)
     for (int32_t difficulty : {1, 3}) {
-        t.game.state.Difficulty = difficulty;
+        StateOf(t.game).Difficulty = difficulty;
         t.game.GeneratePuzzle();
-        Board board = t.game.state.board;
+        Board board = StateOf(t.game).board;
         const long before = testing_support::Allocations();
         const CounterResult count = CountCompletions(board);
         const SearchList list = BuildSearchList(board);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_internal.h"
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -34,15 +35,15 @@ TEST(Clock, TicksShowTheCountersThenAdvanceThem)
         testing_support::ScriptedRandom random;
         testing_support::ScriptedDialogs dialogs;
         Game g(random, dialogs);
-        g.state.ClockMinutes = c.minutes;
-        g.state.ClockSeconds = c.seconds;
+        StateOf(g).ClockMinutes = c.minutes;
+        StateOf(g).ClockSeconds = c.seconds;
 
         g.Tick();
-        EXPECT_EQ(g.state.Window.Label1.Caption, c.first);
+        EXPECT_EQ(StateOf(g).Window.Label1.Caption, c.first);
         g.Tick();
-        EXPECT_EQ(g.state.Window.Label1.Caption, c.second);
-        EXPECT_EQ(g.state.ClockMinutes, c.minutesAfter);
-        EXPECT_EQ(g.state.ClockSeconds, c.secondsAfter);
+        EXPECT_EQ(StateOf(g).Window.Label1.Caption, c.second);
+        EXPECT_EQ(StateOf(g).ClockMinutes, c.minutesAfter);
+        EXPECT_EQ(StateOf(g).ClockSeconds, c.secondsAfter);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
@@ -22,15 +23,15 @@ struct GridBoard : SolverGame {
     GridBoard(const std::vector<int>& open, const std::vector<int>& neutral = {},
               const std::vector<std::pair<int, int32_t>>& changed = {})
     {
-        for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = SolvedValue(n);
-        for (int n : neutral) game.state.board[n].Value = Neutral;
-        for (auto [n, v] : changed) game.state.board[n].Value = v;
-        for (int n : open) game.state.board[n].Value = Empty;
+        for (int n = 1; n <= kCellCount; ++n) StateOf(game).board[n].Value = SolvedValue(n);
+        for (int n : neutral) StateOf(game).board[n].Value = Neutral;
+        for (auto [n, v] : changed) StateOf(game).board[n].Value = v;
+        for (int n : open) StateOf(game).board[n].Value = Empty;
         if (!open.empty()) {
-            game.state.CurrentCell = open.front();
-            game.state.board[open.front()].Value = Current;
+            StateOf(game).CurrentCell = open.front();
+            StateOf(game).board[open.front()].Value = Current;
         }
-        game.state.Window.Label10.Caption = "vorher";
+        StateOf(game).Window.Label10.Caption = "vorher";
     }
 };
 
@@ -68,24 +69,24 @@ TEST(SolutionCounter, HandMadeBoards)
         for (const int32_t flagBefore : {0, 1}) {
             SCOPED_TRACE(c.name);
             GridBoard t(c.open, c.neutral, c.changed);
-            t.game.state.ConflictFlag = flagBefore;
-            const Board before = t.game.state.board;
+            StateOf(t.game).ConflictFlag = flagBefore;
+            const Board before = StateOf(t.game).board;
             Game literal = t.game;
 
             t.game.CountSolutions();
             reference::CountSolutions(literal);
 
-            EXPECT_EQ(t.game.state.SolutionCount, c.count);
-            EXPECT_EQ(t.game.state.Window.Panel2.Caption, c.panel);
-            EXPECT_EQ(t.game.state.Window.Panel2.Color, c.count == 0 ? kRed : kDarkGreen);
-            EXPECT_EQ(t.game.state.Window.Label10.Caption, c.count == 0 ? "vorher" : "möglich");
+            EXPECT_EQ(StateOf(t.game).SolutionCount, c.count);
+            EXPECT_EQ(StateOf(t.game).Window.Panel2.Caption, c.panel);
+            EXPECT_EQ(StateOf(t.game).Window.Panel2.Color, c.count == 0 ? kRed : kDarkGreen);
+            EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, c.count == 0 ? "vorher" : "möglich");
             if (c.count > 0) {
-                EXPECT_EQ(t.game.state.Window.Label10.Color, kDarkGreen);
+                EXPECT_EQ(StateOf(t.game).Window.Label10.Color, kDarkGreen);
             }
-            EXPECT_EQ(t.game.state.ConflictFlag, c.flagAfter < 0 ? flagBefore : c.flagAfter);
+            EXPECT_EQ(StateOf(t.game).ConflictFlag, c.flagAfter < 0 ? flagBefore : c.flagAfter);
             for (int n = 1; n <= kCellCount; ++n)
-                EXPECT_EQ(t.game.state.board[n].Value, before[n].Value) << n;
-            EXPECT_TRUE(SameState(literal.state, t.game.state));
+                EXPECT_EQ(StateOf(t.game).board[n].Value, before[n].Value) << n;
+            EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
         }
     }
 }
@@ -95,19 +96,19 @@ TEST(SolvabilityCheck, VerdictAndRestoredBoardTwiceInARow)
     for (const CountCase& c : kCases) {
         SCOPED_TRACE(c.name);
         GridBoard t(c.open, c.neutral, c.changed);
-        t.game.state.Window.Pictures.Place(kFirstMark, 3);
-        t.game.state.Window.Pictures.MarkPoolNext = kFirstMark + 1;
-        const Board before = t.game.state.board;
+        StateOf(t.game).Window.Pictures.Place(kFirstMark, 3);
+        StateOf(t.game).Window.Pictures.MarkPoolNext = kFirstMark + 1;
+        const Board before = StateOf(t.game).board;
         for (int run = 0; run < 2; ++run) {
             Game literal = t.game;
             t.game.CheckSolvability();
             reference::CheckSolvability(literal);
-            EXPECT_EQ(t.game.state.Window.Label10.Caption, c.count > 0 ? "möglich" : "unmöglich");
-            EXPECT_EQ(t.game.state.Window.Label10.Color, c.count > 0 ? kDarkGreen : kRed);
-            EXPECT_FALSE(t.game.state.Window.Pictures.Images[kFirstMark].Visible);
+            EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, c.count > 0 ? "möglich" : "unmöglich");
+            EXPECT_EQ(StateOf(t.game).Window.Label10.Color, c.count > 0 ? kDarkGreen : kRed);
+            EXPECT_FALSE(StateOf(t.game).Window.Pictures.Images[kFirstMark].Visible);
             for (int n = 1; n <= kCellCount; ++n)
-                EXPECT_EQ(t.game.state.board[n].Value, before[n].Value) << n;
-            EXPECT_TRUE(SameState(literal.state, t.game.state));
+                EXPECT_EQ(StateOf(t.game).board[n].Value, before[n].Value) << n;
+            EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
         }
     }
 }
@@ -117,51 +118,51 @@ TEST(SolutionCounter, CapReachedByCountingWhenSixCannotEndAnyCompletion)
     // Rune 6 beside the last cell keeps it out of every completion; an almost
     // empty board has far more than the cap.
     SolverGame t;
-    t.game.state.board[35].Value = 6;
-    t.game.state.board[1].Value = Current;
+    StateOf(t.game).board[35].Value = 6;
+    StateOf(t.game).board[1].Value = Current;
     Game literal = t.game;
 
     t.game.CountSolutions();
     reference::CountSolutions(literal);
 
-    EXPECT_EQ(t.game.state.SolutionCount, kSolutionCap);
-    EXPECT_EQ(t.game.state.Window.Panel2.Caption, "10000< Lösungswege offen");
-    EXPECT_EQ(t.game.state.board[1].Value, Current);
-    EXPECT_EQ(t.game.state.board[2].Value, Empty);
-    EXPECT_TRUE(SameState(literal.state, t.game.state));  // the flag of the check after the 10000th
+    EXPECT_EQ(StateOf(t.game).SolutionCount, kSolutionCap);
+    EXPECT_EQ(StateOf(t.game).Window.Panel2.Caption, "10000< Lösungswege offen");
+    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).board[2].Value, Empty);
+    EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));  // the flag of the check after the 10000th
 }
 
 TEST(SolutionCounter, OnlyTheLastCurrentPositionComesBack)
 {
     GridBoard t({5, 20, 36});
-    t.game.state.board[20].Value = Current;
+    StateOf(t.game).board[20].Value = Current;
     for (auto run : {+[](Game& g) { g.CheckSolvability(); }, +[](Game& g) { g.CountSolutions(); }}) {
         Game g = t.game;
         run(g);
-        EXPECT_EQ(g.state.board[5].Value, Empty);
-        EXPECT_EQ(g.state.board[20].Value, Current);
-        EXPECT_EQ(g.state.board[36].Value, Empty);
-        EXPECT_EQ(g.state.CurrentCell, 5);  // the searches never move it
+        EXPECT_EQ(StateOf(g).board[5].Value, Empty);
+        EXPECT_EQ(StateOf(g).board[20].Value, Current);
+        EXPECT_EQ(StateOf(g).board[36].Value, Empty);
+        EXPECT_EQ(StateOf(g).CurrentCell, 5);  // the searches never move it
     }
 }
 
 TEST(SolutionCounter, Button7WritesItsPatternAndCountsAroundIt)
 {
     SolverGame t;
-    t.game.state.board[30].Value = Current;
+    StateOf(t.game).board[30].Value = Current;
     Game literal = t.game;
     const std::vector<std::pair<int, int32_t>> pattern = {
         {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 1}, {18, 2}};
-    for (auto [n, v] : pattern) literal.state.board[n].Value = v;
+    for (auto [n, v] : pattern) StateOf(literal).board[n].Value = v;
     reference::CountSolutions(literal);
 
-    t.game.CountFixedPattern();
+    GameInternals::CountFixedPattern(t.game);
 
-    EXPECT_TRUE(SameState(literal.state, t.game.state));
-    EXPECT_EQ(t.game.state.board[30].Value, Current);
-    EXPECT_EQ(CountOccupied(t.game.state.board), 12);
+    EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
+    EXPECT_EQ(StateOf(t.game).board[30].Value, Current);
+    EXPECT_EQ(CountOccupied(StateOf(t.game).board), 12);
     for (int p = FirstRunePicture(1); p <= kMystery; ++p)
-        EXPECT_FALSE(t.game.state.Window.Pictures.Images[p].Visible);
+        EXPECT_FALSE(StateOf(t.game).Window.Pictures.Images[p].Visible);
 }
 
 }  // namespace

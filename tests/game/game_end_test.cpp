@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "game/game_internal.h"
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -65,28 +66,28 @@ TEST_P(GameEndTable, FullBoardEndsTheGame)
     const EndCase& c = GetParam();
     PlayBoard t(c.neutralBefore ? SolvedBoard({kLastCell}, {1}) : SolvedBoard({kLastCell}), kLastCell);
     Game& g = t.game;
-    g.state.ClockMinutes = c.minutes;
-    g.state.ClockSeconds = c.seconds;
-    const std::string label11 = g.state.Window.Label11.Caption;
+    StateOf(g).ClockMinutes = c.minutes;
+    StateOf(g).ClockSeconds = c.seconds;
+    const std::string label11 = StateOf(g).Window.Label11.Caption;
     std::string captionDuringEntry;
     t.dialogs.onHighScoreModal = [&] {
-        EXPECT_TRUE(g.state.Form3.EntryVisible);
-        EXPECT_FALSE(g.state.Window.Timer1Enabled);
-        captionDuringEntry = g.state.Window.Label1.Caption;
+        EXPECT_TRUE(StateOf(g).Form3.EntryVisible);
+        EXPECT_FALSE(StateOf(g).Window.Timer1Enabled);
+        captionDuringEntry = StateOf(g).Window.Label1.Caption;
     };
 
     c.fill(g);
 
-    EXPECT_TRUE(g.state.GameOver);
-    EXPECT_TRUE(g.state.GameActive);
-    EXPECT_FALSE(g.state.UndoArmed);
-    EXPECT_EQ(g.state.Window.Button3.Caption, "| | | | |");
-    EXPECT_FALSE(g.state.Window.Button3.Visible);
-    EXPECT_FALSE(g.state.Window.Timer1Enabled);
-    EXPECT_EQ(g.state.Window.Label11.Caption, label11);
-    EXPECT_TRUE(g.state.Window.Label11.Visible);
+    EXPECT_TRUE(StateOf(g).GameOver);
+    EXPECT_TRUE(StateOf(g).GameActive);
+    EXPECT_FALSE(StateOf(g).UndoArmed);
+    EXPECT_EQ(StateOf(g).Window.Button3.Caption, "| | | | |");
+    EXPECT_FALSE(StateOf(g).Window.Button3.Visible);
+    EXPECT_FALSE(StateOf(g).Window.Timer1Enabled);
+    EXPECT_EQ(StateOf(g).Window.Label11.Caption, label11);
+    EXPECT_TRUE(StateOf(g).Window.Label11.Visible);
 
-    const Label& l = g.state.Window.Label1;
+    const Label& l = StateOf(g).Window.Label1;
     EXPECT_EQ(l.Caption, c.caption);
     EXPECT_EQ(l.Left, c.won ? 8 : 52);
     EXPECT_EQ(l.Top, 336);
@@ -95,14 +96,14 @@ TEST_P(GameEndTable, FullBoardEndsTheGame)
     EXPECT_EQ(l.PointSize, 10);
 
     EXPECT_EQ(t.dialogs.highScoreModals, c.won ? 1 : 0);
-    EXPECT_EQ(g.state.Form3.EntryVisible, c.won);
+    EXPECT_EQ(StateOf(g).Form3.EntryVisible, c.won);
     EXPECT_EQ(captionDuringEntry, c.won ? c.caption : "");
 
     // No free cell is left to become current: no draw, the filled cell stays named.
     EXPECT_TRUE(t.random.bounds.empty());
-    EXPECT_EQ(g.state.CurrentCell, kLastCell);
-    EXPECT_EQ(g.state.ClockMinutes, c.minutes);
-    EXPECT_EQ(g.state.ClockSeconds, c.seconds);
+    EXPECT_EQ(StateOf(g).CurrentCell, kLastCell);
+    EXPECT_EQ(StateOf(g).ClockMinutes, c.minutes);
+    EXPECT_EQ(StateOf(g).ClockSeconds, c.seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, GameEndTable, ::testing::ValuesIn(kEndings),
@@ -111,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Endings, GameEndTable, ::testing::ValuesIn(kEndings),
 TEST(GameEnd, OnlyTheCurrentPositionLeftIsNotAFullBoard)
 {
     PlayBoard t(SolvedBoard({kLastCell}), kLastCell);
-    const GameState before = t.game.state;
+    const GameState before = StateOf(t.game);
 
-    t.game.CheckGameEnd();
+    GameInternals::CheckGameEnd(t.game);
 
-    EXPECT_TRUE(SameState(before, t.game.state));
+    EXPECT_TRUE(SameState(before, StateOf(t.game)));
     EXPECT_EQ(t.dialogs.highScoreModals, 0);
 }
 

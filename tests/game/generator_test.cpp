@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
@@ -29,9 +30,9 @@ void Queue(testing_support::ScriptedRandom& random, const std::vector<int>& orde
 int ClueCell(const Game& g, int rune)
 {
     for (int n = 1; n <= kCellCount; ++n) {
-        const Picture& p = g.state.Window.Pictures[FirstRunePicture(rune)];
-        if (g.state.board[n].Value == rune && n != g.state.MysteryCell && p.Left == g.state.board[n].Left &&
-            p.Top == g.state.board[n].Top)
+        const Picture& p = StateOf(g).Window.Pictures[FirstRunePicture(rune)];
+        if (StateOf(g).board[n].Value == rune && n != StateOf(g).MysteryCell &&
+            p.Left == StateOf(g).board[n].Left && p.Top == StateOf(g).board[n].Top)
             return n;
     }
     return 0;
@@ -45,7 +46,7 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
     for (int s = 0; s < 6; ++s) {
         SolverGame t;
         Queue(t.random, kKeepOrder, {0, (s + 1) % 6, s, s, s, s, s, s, 0});
-        SetUpPuzzle(t.game);
+        GameInternals::SetUpPuzzle(t.game);
         EXPECT_TRUE(t.random.draws.empty());
         EXPECT_EQ(t.random.bounds, (std::vector<int>{6, 5, 4, 3, 2, 1, 6, 6, 6, 6, 6, 6, 6, 6, 29}));
         for (int r = 1; r <= 6; ++r) {
@@ -54,7 +55,7 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
             EXPECT_EQ(BoxOf(cell), s + 1);
             grid[cell] = r;
         }
-        grid[t.game.state.MysteryCell] = t.game.state.board[t.game.state.MysteryCell].Value;
+        grid[StateOf(t.game).MysteryCell] = StateOf(t.game).board[StateOf(t.game).MysteryCell].Value;
     }
     for (int k = 1; k <= 6; ++k)
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(grid[FullPattern[6 * (k - 1) + i]], k);
@@ -72,11 +73,11 @@ TEST(Generator, EachDrawSwapsIntoThePlaceCountedDownFromSix)
     // so entry k of the template carries rune k + 1 and entry 6 rune 1.
     SolverGame t;
     Queue(t.random, {0, 0, 0, 0, 0, 0}, {5, 5, 0, 0, 0, 0, 0, 0, 0});
-    SetUpPuzzle(t.game);
+    GameInternals::SetUpPuzzle(t.game);
     // Box 1 holds template entries 1..6 in cells 1..6.
     for (int r = 2; r <= 6; ++r) EXPECT_EQ(ClueCell(t.game, r), r - 1);
     EXPECT_EQ(ClueCell(t.game, 1), 6);
-    EXPECT_EQ(t.game.state.MysteryCell, 32);  // rune 6 is entry 5; its cell in box 6
+    EXPECT_EQ(StateOf(t.game).MysteryCell, 32);  // rune 6 is entry 5; its cell in box 6
 }
 
 TEST(Generator, MysterySlotIsDrawnAgainWhileItMeetsTheClue)
@@ -85,12 +86,12 @@ TEST(Generator, MysterySlotIsDrawnAgainWhileItMeetsTheClue)
     // so the mystery slot is drawn again: 5 once more, then 2 (cell 10).
     SolverGame t;
     Queue(t.random, kKeepOrder, {2, 4, 0, 0, 4, 4, 1, 0, 0, 0, 7});
-    SetUpPuzzle(t.game);
+    GameInternals::SetUpPuzzle(t.game);
     EXPECT_TRUE(t.random.draws.empty());
     EXPECT_EQ(t.random.bounds, (std::vector<int>{6, 5, 4, 3, 2, 1, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 29}));
     EXPECT_EQ(ClueCell(t.game, 3), 29);
-    EXPECT_EQ(t.game.state.MysteryCell, 10);
-    EXPECT_EQ(t.game.state.board[10].Value, 3);
+    EXPECT_EQ(StateOf(t.game).MysteryCell, 10);
+    EXPECT_EQ(StateOf(t.game).board[10].Value, 3);
 }
 
 TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
@@ -101,76 +102,76 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         t.random.state = seed;
         Game& g = t.game;
         // What a finished game leaves behind.
-        for (int n = 1; n <= kCellCount; ++n) g.state.board[n].Value = 1 + n % 7;
-        g.state.Window.Pictures.Take(Neutral, 4);
-        g.state.Window.Pictures.Take(2, 9);
-        g.state.Window.Pictures.Place(kFirstMark, 3);
-        g.state.Window.Pictures.MarkPoolNext = kFirstMark + 1;
-        g.state.Window.Label1 =
+        for (int n = 1; n <= kCellCount; ++n) StateOf(g).board[n].Value = 1 + n % 7;
+        StateOf(g).Window.Pictures.Take(Neutral, 4);
+        StateOf(g).Window.Pictures.Take(2, 9);
+        StateOf(g).Window.Pictures.Place(kFirstMark, 3);
+        StateOf(g).Window.Pictures.MarkPoolNext = kFirstMark + 1;
+        StateOf(g).Window.Label1 =
             Label{"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
-        g.state.Window.Button3 = Button{"| | | |", false};
-        g.state.UndoArmed = true;
-        g.state.UndoRemaining = 2;
-        g.state.NeutralCount = 3;
-        g.state.GameActive = true;
+        StateOf(g).Window.Button3 = Button{"| | | |", false};
+        StateOf(g).UndoArmed = true;
+        StateOf(g).UndoRemaining = 2;
+        StateOf(g).NeutralCount = 3;
+        StateOf(g).GameActive = true;
 
-        SetUpPuzzle(g);
+        GameInternals::SetUpPuzzle(g);
 
         std::set<int32_t> clueRunes;
         int empty = 0, current = 0;
         for (int n = 1; n <= kCellCount; ++n) {
-            const int32_t v = g.state.board[n].Value;
+            const int32_t v = StateOf(g).board[n].Value;
             empty += v == Empty;
             current += v == Current;
-            if (v >= 1 && v <= 6 && n != g.state.MysteryCell) clueRunes.insert(v);
+            if (v >= 1 && v <= 6 && n != StateOf(g).MysteryCell) clueRunes.insert(v);
             if (IsOccupied(v)) {
                 int32_t flag = 1;
-                CheckCell(g.state.board, n, flag);
+                CheckCell(StateOf(g).board, n, flag);
                 EXPECT_EQ(flag, 0) << n;
             }
         }
-        EXPECT_EQ(CountOccupied(g.state.board), 7);
+        EXPECT_EQ(CountOccupied(StateOf(g).board), 7);
         EXPECT_EQ(empty, 28);
         EXPECT_EQ(current, 1);
-        EXPECT_EQ(g.state.board[g.state.CurrentCell].Value, Current);
-        EXPECT_EQ(g.state.FreeCellCount, 29);
+        EXPECT_EQ(StateOf(g).board[StateOf(g).CurrentCell].Value, Current);
+        EXPECT_EQ(StateOf(g).FreeCellCount, 29);
         EXPECT_EQ(clueRunes.size(), 6u);
 
-        const int32_t mysteryRune = g.state.board[g.state.MysteryCell].Value;
+        const int32_t mysteryRune = StateOf(g).board[StateOf(g).MysteryCell].Value;
         const int clue = ClueCell(g, mysteryRune);
-        EXPECT_NE(BoxOf(clue), BoxOf(g.state.MysteryCell));
-        EXPECT_NE(RowOf(clue), RowOf(g.state.MysteryCell));
-        EXPECT_NE(ColumnOf(clue), ColumnOf(g.state.MysteryCell));
+        EXPECT_NE(BoxOf(clue), BoxOf(StateOf(g).MysteryCell));
+        EXPECT_NE(RowOf(clue), RowOf(StateOf(g).MysteryCell));
+        EXPECT_NE(ColumnOf(clue), ColumnOf(StateOf(g).MysteryCell));
 
         for (int p = FirstRunePicture(1); p <= kMystery; ++p) {
             const bool given =
                 p == kMystery || (p <= LastRunePicture(6) && (p - FirstRunePicture(1)) % 6 == 0);
-            EXPECT_EQ(g.state.Window.Pictures[p].Visible, given) << p;
+            EXPECT_EQ(StateOf(g).Window.Pictures[p].Visible, given) << p;
         }
-        const Picture& mystery = g.state.Window.Pictures.Images[kMystery];
-        EXPECT_EQ(mystery.Left, g.state.board[g.state.MysteryCell].Left);
-        EXPECT_EQ(mystery.Top, g.state.board[g.state.MysteryCell].Top);
+        const Picture& mystery = StateOf(g).Window.Pictures.Images[kMystery];
+        EXPECT_EQ(mystery.Left, StateOf(g).board[StateOf(g).MysteryCell].Left);
+        EXPECT_EQ(mystery.Top, StateOf(g).board[StateOf(g).MysteryCell].Top);
         for (int r = 1; r <= 6; ++r)
-            EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[r], FirstRunePicture(r) + 1);
-        EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kFirstNeutral);
-        EXPECT_FALSE(g.state.Window.Pictures.Images[kFirstMark].Visible);
+            EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[r], FirstRunePicture(r) + 1);
+        EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, kFirstNeutral);
+        EXPECT_FALSE(StateOf(g).Window.Pictures.Images[kFirstMark].Visible);
 
-        EXPECT_EQ(g.state.Window.Label1.Caption, "00:00");
-        EXPECT_TRUE(g.state.Window.Label1.Bold);
-        EXPECT_FALSE(g.state.Window.Label1.Italic);
-        EXPECT_EQ(g.state.Window.Label1.PointSize, 14);
-        EXPECT_EQ(g.state.Window.Label1.Left, 144);
-        EXPECT_EQ(g.state.Window.Label1.Top, 336);
-        EXPECT_TRUE(g.state.Window.Timer1Enabled);
-        EXPECT_EQ(g.state.ClockMinutes, 0);
-        EXPECT_EQ(g.state.ClockSeconds, 1);
-        EXPECT_EQ(g.state.Window.Button3.Caption, "| | | | |");
-        EXPECT_TRUE(g.state.Window.Button3.Visible);
-        EXPECT_FALSE(g.state.UndoArmed);
+        EXPECT_EQ(StateOf(g).Window.Label1.Caption, "00:00");
+        EXPECT_TRUE(StateOf(g).Window.Label1.Bold);
+        EXPECT_FALSE(StateOf(g).Window.Label1.Italic);
+        EXPECT_EQ(StateOf(g).Window.Label1.PointSize, 14);
+        EXPECT_EQ(StateOf(g).Window.Label1.Left, 144);
+        EXPECT_EQ(StateOf(g).Window.Label1.Top, 336);
+        EXPECT_TRUE(StateOf(g).Window.Timer1Enabled);
+        EXPECT_EQ(StateOf(g).ClockMinutes, 0);
+        EXPECT_EQ(StateOf(g).ClockSeconds, 1);
+        EXPECT_EQ(StateOf(g).Window.Button3.Caption, "| | | | |");
+        EXPECT_TRUE(StateOf(g).Window.Button3.Visible);
+        EXPECT_FALSE(StateOf(g).UndoArmed);
         // Set by the new-game dialog or by play, not by the generator.
-        EXPECT_EQ(g.state.UndoRemaining, 2);
-        EXPECT_EQ(g.state.NeutralCount, 3);
-        EXPECT_TRUE(g.state.GameActive);
+        EXPECT_EQ(StateOf(g).UndoRemaining, 2);
+        EXPECT_EQ(StateOf(g).NeutralCount, 3);
+        EXPECT_TRUE(StateOf(g).GameActive);
     }
 }
 
@@ -187,27 +188,27 @@ TEST(Generator, DifficultyLoopMeetsItsBoundAndMatchesTheLiteralChecks)
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " seed " << c.seed);
         SolverGame real, literal;
         real.random.state = literal.random.state = c.seed;
-        real.game.state.Difficulty = literal.game.state.Difficulty = c.difficulty;
+        StateOf(real.game).Difficulty = StateOf(literal.game).Difficulty = c.difficulty;
 
         real.game.GeneratePuzzle();
         reference::GeneratePuzzle(literal.game);
 
         // Same draws, same attempts, same puzzle and verdicts: dropping a
         // hard puzzle early changes nothing that can be seen.
-        EXPECT_TRUE(SameState(literal.game.state, real.game.state));
+        EXPECT_TRUE(SameState(StateOf(literal.game), StateOf(real.game)));
         EXPECT_EQ(real.random.bounds, literal.random.bounds);
-        EXPECT_EQ(real.game.state.Window.Label10.Caption, "möglich");
+        EXPECT_EQ(StateOf(real.game).Window.Label10.Caption, "möglich");
         if (c.difficulty == 1) {
-            EXPECT_EQ(real.game.state.SolutionCount, kSolutionCap);
-            EXPECT_EQ(real.game.state.Window.Panel2.Caption, "10000< Lösungswege offen");
+            EXPECT_EQ(StateOf(real.game).SolutionCount, kSolutionCap);
+            EXPECT_EQ(StateOf(real.game).Window.Panel2.Caption, "10000< Lösungswege offen");
         }
         if (c.difficulty == 2) {
-            EXPECT_EQ(real.game.state.GeneratorAttempts, 1);
+            EXPECT_EQ(StateOf(real.game).GeneratorAttempts, 1);
         }
         if (c.difficulty == 3) {
-            EXPECT_LE(real.game.state.SolutionCount, kHardBound);
+            EXPECT_LE(StateOf(real.game).SolutionCount, kHardBound);
         }
-        EXPECT_EQ(CountOccupied(real.game.state.board), 7);
+        EXPECT_EQ(CountOccupied(StateOf(real.game).board), 7);
     }
 }
 
@@ -216,12 +217,12 @@ TEST(Generator, HardKeepsAPuzzleWithExactlyTheBoundOfCompletions)
     // Kept rune order, mystery rune 3 on slot 2, clue slots 1 0 0 2 2 5: 500 completions.
     SolverGame t;
     Queue(t.random, kKeepOrder, {2, 2, 1, 0, 0, 2, 2, 5, 0});
-    t.game.state.Difficulty = 3;
+    StateOf(t.game).Difficulty = 3;
 
     t.game.GeneratePuzzle();
 
-    EXPECT_EQ(t.game.state.GeneratorAttempts, 1);
-    EXPECT_EQ(t.game.state.SolutionCount, kHardBound);
+    EXPECT_EQ(StateOf(t.game).GeneratorAttempts, 1);
+    EXPECT_EQ(StateOf(t.game).SolutionCount, kHardBound);
     EXPECT_TRUE(t.random.draws.empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "formats/score_list.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "support/scripted_ports.h"
 #include "support/temp_folder.h"
 
@@ -62,11 +63,11 @@ protected:
 
     void Enter(const std::string& name, int32_t minutes, int32_t seconds)
     {
-        game.state.Form3.EntryVisible = true;
-        game.state.Form3.Edit1 = name;
-        game.state.ClockMinutes = minutes;
-        game.state.ClockSeconds = seconds;
-        game.EnterHighScore();
+        StateOf(game).Form3.EntryVisible = true;
+        StateOf(game).Form3.Edit1 = name;
+        StateOf(game).ClockMinutes = minutes;
+        StateOf(game).ClockSeconds = seconds;
+        game.EnterHighScore(StateOf(game).Form3.Edit1);
     }
 
     // What a freshly started program would show from the file.
@@ -77,7 +78,7 @@ protected:
         next.ProgramDirectory = folder.path();
         next.LoadHighScores();
         EXPECT_TRUE(otherDialogs.messages.empty());
-        return next.state.Form3.Lines;
+        return StateOf(next).Form3.Lines;
     }
 };
 
@@ -135,9 +136,9 @@ TEST_F(HighScoreTest, RankingOfAnEntry)
         Enter(c.entry.name, c.entry.minutes, c.entry.seconds);
 
         EXPECT_TRUE(dialogs.messages.empty());
-        EXPECT_EQ(game.state.Form3.Lines, c.lines);
-        EXPECT_FALSE(game.state.Form3.EntryVisible);
-        EXPECT_EQ(game.state.Form3.Edit1, c.entry.name);  // kept for the next entry
+        EXPECT_EQ(StateOf(game).Form3.Lines, c.lines);
+        EXPECT_FALSE(StateOf(game).Form3.EntryVisible);
+        EXPECT_EQ(StateOf(game).Form3.Edit1, c.entry.name);  // kept for the next entry
         EXPECT_EQ(ReadBytes(ScoreFile()).size(), 180u);
         EXPECT_EQ(LinesAtNextStart(), c.lines);
     }
@@ -148,8 +149,8 @@ TEST_F(HighScoreTest, NamesAreCutTo20CharactersInWindows1252)
     Enter("Jürgen€abcdefghijklmnopqrstuvwxyz", 1, 0);
     Enter("Zoë 日本", 2, 0);
 
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | Jürgen€abcdefghijklm");
-    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 02:00 | Zoë ??");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 01:00 | Jürgen€abcdefghijklm");
+    EXPECT_EQ(StateOf(game).Form3.Lines[1], " 2. 02:00 | Zoë ??");
     const auto bytes = ReadBytes(ScoreFile());
     ASSERT_EQ(bytes.size(), 180u);
     EXPECT_EQ(bytes[0], 20);
@@ -202,11 +203,11 @@ TEST_F(HighScoreTest, AListFileOfAnySizeIsReadAtItsStartAndKeptBeyondIt)
 
     game.LoadHighScores();
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 03:00 | Anna");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 03:00 | Anna");
 
     Enter("X", 2, 30);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 02:30 | X");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 02:30 | X");
     EXPECT_EQ(std::filesystem::file_size(ScoreFile()), static_cast<std::uintmax_t>(kSize));
     std::ifstream in(ScoreFile(), std::ios::binary);
     in.seekg(kSize - 2);
@@ -228,12 +229,12 @@ TEST_F(HighScoreTest, ControlCharactersInANameShowAsBlanks)
     WriteBytes(ScoreFile(), file);
 
     game.LoadHighScores();
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
-    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 02:00 | Zweiter");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(StateOf(game).Form3.Lines[1], " 2. 02:00 | Zweiter");
 
     Enter("X", 2, 30);
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
-    EXPECT_EQ(game.state.Form3.Lines[2], " 3. 02:30 | X");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 01:00 | A B  C     Dü€");
+    EXPECT_EQ(StateOf(game).Form3.Lines[2], " 3. 02:30 | X");
     const auto after = ReadBytes(ScoreFile());
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + 36, after.begin()));  // the bytes stay
 }
@@ -244,7 +245,7 @@ TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(std::filesystem::exists(ScoreFile()));
     EXPECT_TRUE(ReadBytes(ScoreFile()).empty());
-    EXPECT_EQ(game.state.Form3.Lines,
+    EXPECT_EQ(StateOf(game).Form3.Lines,
               (std::array<std::string, 5>{" 1. 00:00 | ", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ",
                                           " 5. 00:00 | "}));
 
@@ -254,8 +255,8 @@ TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
     file.resize(36 + 20);
     WriteBytes(ScoreFile(), file);
     game.LoadHighScores();
-    EXPECT_EQ(game.state.Form3.Lines[0], " 1. 04:02 | ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(game.state.Form3.Lines[1], " 2. 00:00 | ");
+    EXPECT_EQ(StateOf(game).Form3.Lines[0], " 1. 04:02 | ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(StateOf(game).Form3.Lines[1], " 2. 00:00 | ");
     EXPECT_EQ(ReadBytes(ScoreFile()), file);  // reading never writes
 }
 
@@ -288,14 +289,14 @@ TEST_F(HighScoreTest, FileFailuresShowTheFixedMessage)
         g.ProgramDirectory = c.programDirectory;
 
         g.LoadHighScores();
-        EXPECT_EQ(g.state.Form3.Lines, kUntouchedLines);
+        EXPECT_EQ(StateOf(g).Form3.Lines, kUntouchedLines);
 
-        g.state.Form3.EntryVisible = true;
-        g.state.Form3.Edit1 = "X";
-        g.state.ClockMinutes = 1;
-        g.EnterHighScore();
-        EXPECT_TRUE(g.state.Form3.EntryVisible);  // the player can press again
-        EXPECT_EQ(g.state.Form3.Lines, kUntouchedLines);
+        StateOf(g).Form3.EntryVisible = true;
+        StateOf(g).Form3.Edit1 = "X";
+        StateOf(g).ClockMinutes = 1;
+        g.EnterHighScore(StateOf(g).Form3.Edit1);
+        EXPECT_TRUE(StateOf(g).Form3.EntryVisible);  // the player can press again
+        EXPECT_EQ(StateOf(g).Form3.Lines, kUntouchedLines);
 
         ASSERT_EQ(failing.messages.size(), 2u);
         for (const auto& m : failing.messages) {

@@ -1,6 +1,7 @@
 // Starting a game: the flags, the dialog, the difficulty it sets, dismissal.
 #include <gtest/gtest.h>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 
 namespace quarvelo {
@@ -24,28 +25,28 @@ TEST(NewGame, ConfirmedChoiceSetsDifficultyUndoStepsAndGenerates)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radio);
         SolverGame t;
-        t.game.state.Window.Label11.Visible = false;  // hidden when an earlier game used up its steps
-        t.game.state.GameOver = true;
+        StateOf(t.game).Window.Label11.Visible = false;  // hidden when an earlier game used up its steps
+        StateOf(t.game).GameOver = true;
         t.dialogs.onNewGameDialog = [&] {
             // The flags are set before the dialog opens.
-            EXPECT_TRUE(t.game.state.GameActive);
-            EXPECT_FALSE(t.game.state.GameOver);
-            EXPECT_TRUE(t.game.state.UnsavedChanges);
-            t.game.state.Form4.SelectedRadio = c.radio;
-            t.game.ConfirmNewGame();
+            EXPECT_TRUE(StateOf(t.game).GameActive);
+            EXPECT_FALSE(StateOf(t.game).GameOver);
+            EXPECT_TRUE(StateOf(t.game).UnsavedChanges);
+            StateOf(t.game).Form4.SelectedRadio = c.radio;
+            t.game.ConfirmNewGame(StateOf(t.game).Form4.SelectedRadio);
         };
 
         t.game.RequestNewGame();
 
         EXPECT_EQ(t.dialogs.newGameDialogs, 1);
-        EXPECT_EQ(t.game.state.Difficulty, c.difficulty);
-        EXPECT_EQ(t.game.state.UndoRemaining, c.undo);
-        EXPECT_EQ(t.game.state.Window.Label11.Caption, c.label);
-        EXPECT_TRUE(t.game.state.Window.Label11.Visible);
-        EXPECT_EQ(CountOccupied(t.game.state.board), 7);
-        EXPECT_GE(t.game.state.GeneratorAttempts, 1);
-        EXPECT_TRUE(t.game.state.Window.Timer1Enabled);
-        EXPECT_TRUE(t.game.state.GameActive);
+        EXPECT_EQ(StateOf(t.game).Difficulty, c.difficulty);
+        EXPECT_EQ(StateOf(t.game).UndoRemaining, c.undo);
+        EXPECT_EQ(StateOf(t.game).Window.Label11.Caption, c.label);
+        EXPECT_TRUE(StateOf(t.game).Window.Label11.Visible);
+        EXPECT_EQ(CountOccupied(StateOf(t.game).board), 7);
+        EXPECT_GE(StateOf(t.game).GeneratorAttempts, 1);
+        EXPECT_TRUE(StateOf(t.game).Window.Timer1Enabled);
+        EXPECT_TRUE(StateOf(t.game).GameActive);
     }
 }
 
@@ -53,33 +54,33 @@ TEST(NewGame, DismissedDialogGeneratesNothingAndKeepsTheChoice)
 {
     SolverGame t;
     t.dialogs.onNewGameDialog = [&] {
-        t.game.state.Form4.SelectedRadio = 3;
-        t.game.ConfirmNewGame();
+        StateOf(t.game).Form4.SelectedRadio = 3;
+        t.game.ConfirmNewGame(StateOf(t.game).Form4.SelectedRadio);
     };
     t.game.RequestNewGame();
-    const int32_t occupiedBefore = CountOccupied(t.game.state.board);
-    t.game.state.board[t.game.state.CurrentCell].Value = 4;  // the game moved on
-    t.game.state.GameOver = true;
-    t.game.state.GameActive = false;
-    t.game.state.UnsavedChanges = false;
+    const int32_t occupiedBefore = CountOccupied(StateOf(t.game).board);
+    StateOf(t.game).board[StateOf(t.game).CurrentCell].Value = 4;  // the game moved on
+    StateOf(t.game).GameOver = true;
+    StateOf(t.game).GameActive = false;
+    StateOf(t.game).UnsavedChanges = false;
     Game afterFirst = t.game;
 
     int preselected = 0;
     t.dialogs.onNewGameDialog = [&] {
-        preselected = t.game.state.Form4.SelectedRadio;
+        preselected = StateOf(t.game).Form4.SelectedRadio;
     };  // closed with the close box
     t.game.RequestNewGame();
 
     EXPECT_EQ(preselected, 3);
     EXPECT_EQ(occupiedBefore, 7);
-    afterFirst.state.GameOver = false;
-    afterFirst.state.GameActive = true;
-    afterFirst.state.UnsavedChanges = true;
-    EXPECT_TRUE(SameState(afterFirst.state, t.game.state));
-    EXPECT_EQ(t.game.state.Difficulty, 3);
-    EXPECT_EQ(t.game.state.UndoRemaining, 1);
-    EXPECT_EQ(t.game.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 1");
-    EXPECT_TRUE(t.game.state.UnsavedChanges);
+    StateOf(afterFirst).GameOver = false;
+    StateOf(afterFirst).GameActive = true;
+    StateOf(afterFirst).UnsavedChanges = true;
+    EXPECT_TRUE(SameState(StateOf(afterFirst), StateOf(t.game)));
+    EXPECT_EQ(StateOf(t.game).Difficulty, 3);
+    EXPECT_EQ(StateOf(t.game).UndoRemaining, 1);
+    EXPECT_EQ(StateOf(t.game).Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 1");
+    EXPECT_TRUE(StateOf(t.game).UnsavedChanges);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "game/game_internal.h"
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -66,21 +67,21 @@ TEST_P(PlacementTable, MarksOverlaysPiecesAndUndoData)
     PlayBoard t(c.board, 1);
     if (c.mysteryCell != 0) t.PutMystery(c.mysteryCell, 3);
     Game& g = t.game;
-    const int32_t runeNext = g.state.Window.Pictures.RunePoolNext[3];
-    const int32_t neutralNext = g.state.Window.Pictures.NeutralPoolNext;
-    const int32_t neutralCount = g.state.NeutralCount;
+    const int32_t runeNext = StateOf(g).Window.Pictures.RunePoolNext[3];
+    const int32_t neutralNext = StateOf(g).Window.Pictures.NeutralPoolNext;
+    const int32_t neutralCount = StateOf(g).NeutralCount;
     int firstFree = 2;  // draw 0 picks the lowest free cell as the next current position
-    while (g.state.board[firstFree].Value != Empty) ++firstFree;
+    while (StateOf(g).board[firstFree].Value != Empty) ++firstFree;
     t.random.draws = {0};
 
     g.PlaceRune(3);
 
-    EXPECT_EQ(g.state.board[1].Value, c.converted ? Neutral : 3);
+    EXPECT_EQ(StateOf(g).board[1].Value, c.converted ? Neutral : 3);
     EXPECT_TRUE(t.Shows(c.converted ? neutralNext : runeNext, 1));
-    EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[3], runeNext + (c.converted ? 0 : 1));
-    EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, neutralNext + (c.converted ? 1 : 0));
-    EXPECT_EQ(g.state.NeutralCount, neutralCount + (c.converted ? 1 : 0));
-    EXPECT_EQ(g.state.ConflictFlag, c.converted ? 1 : 0);
+    EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[3], runeNext + (c.converted ? 0 : 1));
+    EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, neutralNext + (c.converted ? 1 : 0));
+    EXPECT_EQ(StateOf(g).NeutralCount, neutralCount + (c.converted ? 1 : 0));
+    EXPECT_EQ(StateOf(g).ConflictFlag, c.converted ? 1 : 0);
 
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(::testing::Message() << "mark " << kFirstMark + i);
@@ -90,27 +91,27 @@ TEST_P(PlacementTable, MarksOverlaysPiecesAndUndoData)
             EXPECT_FALSE(t.Image(kFirstMark + i).Visible);
     }
     // The frame of a rune that stands does not move the mark cursor.
-    EXPECT_EQ(g.state.Window.Pictures.MarkPoolNext,
+    EXPECT_EQ(StateOf(g).Window.Pictures.MarkPoolNext,
               c.converted ? kFirstMark + static_cast<int>(c.marks.size()) : kFirstMark);
 
     for (int n = 1; n <= kCellCount; ++n) {
         const bool expected = std::find(c.overlays.begin(), c.overlays.end(), n) != c.overlays.end();
         EXPECT_EQ(t.Image(OverlayOf(n)).Visible, expected) << "overlay of cell " << n;
     }
-    EXPECT_EQ(g.state.Window.Pictures.OverlayPoolNext, c.overlayPoolNext);
+    EXPECT_EQ(StateOf(g).Window.Pictures.OverlayPoolNext, c.overlayPoolNext);
 
-    EXPECT_EQ(g.state.UndoValue, c.converted ? Neutral : 3);
-    EXPECT_EQ(g.state.UndoCell, 1);
-    EXPECT_TRUE(g.state.UndoArmed);
-    EXPECT_EQ(g.state.Window.Button3.Caption, "<<<<<");
-    EXPECT_TRUE(g.state.UnsavedChanges);
+    EXPECT_EQ(StateOf(g).UndoValue, c.converted ? Neutral : 3);
+    EXPECT_EQ(StateOf(g).UndoCell, 1);
+    EXPECT_TRUE(StateOf(g).UndoArmed);
+    EXPECT_EQ(StateOf(g).Window.Button3.Caption, "<<<<<");
+    EXPECT_TRUE(StateOf(g).UnsavedChanges);
 
     const int freeCells = kCellCount - 1 - static_cast<int>(c.board.size()) - (c.mysteryCell != 0 ? 1 : 0);
     EXPECT_EQ(t.random.bounds, std::vector<int>{freeCells});
-    EXPECT_EQ(g.state.CurrentCell, firstFree);
+    EXPECT_EQ(StateOf(g).CurrentCell, firstFree);
     EXPECT_EQ(t.CountValue(Current), 1);
-    EXPECT_TRUE(t.Shows(kMarker, g.state.CurrentCell));
-    EXPECT_FALSE(g.state.GameOver);
+    EXPECT_TRUE(t.Shows(kMarker, StateOf(g).CurrentCell));
+    EXPECT_FALSE(StateOf(g).GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, PlacementTable, ::testing::ValuesIn(kPlacements),
@@ -123,7 +124,7 @@ TEST(Placement, NextPositionIsDrawnAmongTheFreeCellsInAscendingOrder)
         t.random.draws = {draw};
         t.game.PlaceRune(SolvedValue(1));
         EXPECT_EQ(t.random.bounds, std::vector<int>{3});
-        EXPECT_EQ(t.game.state.CurrentCell, expected);
+        EXPECT_EQ(StateOf(t.game).CurrentCell, expected);
         EXPECT_TRUE(t.Shows(kMarker, expected));
         EXPECT_EQ(t.CountValue(Current), 1);
         EXPECT_EQ(t.CountValue(Empty), 2);
@@ -139,19 +140,19 @@ TEST(Placement, NeutralFromThePaletteIsNotCheckedAndLeavesUnsavedChangesAlone)
 
     g.PlaceNeutral();
 
-    EXPECT_EQ(g.state.board[1].Value, Neutral);
+    EXPECT_EQ(StateOf(g).board[1].Value, Neutral);
     EXPECT_TRUE(t.Shows(85, 1));
     EXPECT_TRUE(t.Shows(kFirstMark, 1));
-    EXPECT_EQ(g.state.Window.Pictures.MarkPoolNext, kFirstMark);
-    EXPECT_EQ(g.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
+    EXPECT_EQ(StateOf(g).Window.Pictures.MarkPoolNext, kFirstMark);
+    EXPECT_EQ(StateOf(g).Window.Pictures.OverlayPoolNext, kFirstOverlay);
     for (int n = 1; n <= kCellCount; ++n) EXPECT_FALSE(t.Image(OverlayOf(n)).Visible);
-    EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, 86);
-    EXPECT_EQ(g.state.NeutralCount, 1);  // the fixture's neutral was not placed by the player
-    EXPECT_FALSE(g.state.UnsavedChanges);
-    EXPECT_EQ(g.state.UndoValue, Neutral);
-    EXPECT_EQ(g.state.UndoCell, 1);
-    EXPECT_EQ(g.state.Window.Button3.Caption, "<<<<<");
-    EXPECT_EQ(g.state.CurrentCell, 3);
+    EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, 86);
+    EXPECT_EQ(StateOf(g).NeutralCount, 1);  // the fixture's neutral was not placed by the player
+    EXPECT_FALSE(StateOf(g).UnsavedChanges);
+    EXPECT_EQ(StateOf(g).UndoValue, Neutral);
+    EXPECT_EQ(StateOf(g).UndoCell, 1);
+    EXPECT_EQ(StateOf(g).Window.Button3.Caption, "<<<<<");
+    EXPECT_EQ(StateOf(g).CurrentCell, 3);
 }
 
 TEST(Placement, NextPlacementClearsTheMarksAndOverlaysOfThePreviousOne)
@@ -159,13 +160,13 @@ TEST(Placement, NextPlacementClearsTheMarksAndOverlaysOfThePreviousOne)
     PlayBoard t({{14, 3}}, 1);
     t.random.draws = {0, 0};
     t.game.PlaceRune(3);  // converted, row 1 highlighted; current moves to cell 2
-    ASSERT_EQ(t.game.state.CurrentCell, 2);
+    ASSERT_EQ(StateOf(t.game).CurrentCell, 2);
     t.game.PlaceRune(5);
 
     EXPECT_TRUE(t.Shows(kFirstMark, 2));
     for (int p = kFirstMark + 1; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
     for (int n = 1; n <= kCellCount; ++n) EXPECT_FALSE(t.Image(OverlayOf(n)).Visible);
-    EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.OverlayPoolNext, kFirstOverlay);
 }
 
 TEST(Placement, MovingTheCurrentPositionKeepsMarksAndOverlays)
@@ -177,14 +178,14 @@ TEST(Placement, MovingTheCurrentPositionKeepsMarksAndOverlays)
     t.game.ClickCell(15);  // a free cell under no overlay
     t.game.ClickCell(2);   // a free cell under an overlay of row 1
 
-    EXPECT_EQ(t.game.state.CurrentCell, 2);
+    EXPECT_EQ(StateOf(t.game).CurrentCell, 2);
     EXPECT_EQ(t.CountValue(Current), 1);
-    EXPECT_EQ(t.game.state.board[15].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).board[15].Value, Empty);
     EXPECT_TRUE(t.Image(OverlayOf(2)).Visible);
     EXPECT_TRUE(t.Shows(kFirstMark, 14));
     EXPECT_TRUE(t.Shows(kFirstMark + 1, 1));
-    EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, 120);
-    EXPECT_EQ(t.game.state.UndoCell, 1);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.OverlayPoolNext, 120);
+    EXPECT_EQ(StateOf(t.game).UndoCell, 1);
 }
 
 // Clicks that do not apply leave every part of the state as it was.
@@ -193,14 +194,14 @@ TEST(PlacementGuards, BeforeAnyGameEveryClickIsIgnored)
     testing_support::ScriptedRandom random;
     testing_support::ScriptedDialogs dialogs;
     Game g(random, dialogs);
-    const GameState before = g.state;
+    const GameState before = StateOf(g);
 
     g.PlaceRune(1);
     g.PlaceNeutral();
     g.ClickCell(5);
     g.Undo();
 
-    EXPECT_TRUE(testing_support::SameState(before, g.state));
+    EXPECT_TRUE(testing_support::SameState(before, StateOf(g)));
     EXPECT_TRUE(random.bounds.empty());
 }
 
@@ -208,26 +209,26 @@ TEST(PlacementGuards, OccupiedCellsCannotBeChosen)
 {
     PlayBoard t({{2, 4}, {3, Neutral}}, 1);
     t.PutMystery(14, 2);
-    const GameState before = t.game.state;
+    const GameState before = StateOf(t.game);
 
     for (int cell : {1, 2, 3, 14}) t.game.ClickCell(cell);
 
-    EXPECT_TRUE(testing_support::SameState(before, t.game.state));
+    EXPECT_TRUE(testing_support::SameState(before, StateOf(t.game)));
 }
 
 TEST(PlacementGuards, AfterTheEndThePaletteIsIgnored)
 {
     PlayBoard t(SolvedBoard({36}), 36);
     t.game.PlaceRune(SolvedValue(36));
-    ASSERT_TRUE(t.game.state.GameOver);
+    ASSERT_TRUE(StateOf(t.game).GameOver);
     ASSERT_EQ(t.dialogs.highScoreModals, 1);
-    const GameState before = t.game.state;
+    const GameState before = StateOf(t.game);
 
     for (int k = 1; k <= 6; ++k) t.game.PlaceRune(k);
     t.game.PlaceNeutral();
     for (int n = 1; n <= kCellCount; ++n) t.game.ClickCell(n);
 
-    EXPECT_TRUE(testing_support::SameState(before, t.game.state));
+    EXPECT_TRUE(testing_support::SameState(before, StateOf(t.game)));
     EXPECT_EQ(t.dialogs.highScoreModals, 1);
 }
 
@@ -239,14 +240,14 @@ TEST(PlacementGuards, FinishedBoardRevivedByADismissedStartDialogTakesNoPiece)
     PlayBoard t(SolvedBoard({36}), 36);
     t.game.PlaceRune(SolvedValue(36));
     ASSERT_EQ(t.dialogs.highScoreModals, 1);
-    t.game.state.GameOver = false;
-    t.game.state.GameActive = true;
-    const GameState before = t.game.state;
+    StateOf(t.game).GameOver = false;
+    StateOf(t.game).GameActive = true;
+    const GameState before = StateOf(t.game);
 
     t.game.PlaceRune(SolvedValue(35));
     t.game.PlaceNeutral();
 
-    EXPECT_TRUE(testing_support::SameState(before, t.game.state));
+    EXPECT_TRUE(testing_support::SameState(before, StateOf(t.game)));
     EXPECT_EQ(t.dialogs.highScoreModals, 1);
 }
 
@@ -261,16 +262,16 @@ namespace {
 TEST(Selection, MovingAwayNeverEmptiesACellThatHoldsAPiece)
 {
     testing_support::PlayBoard t(testing_support::SolvedBoard({5, 9}), 5);
-    t.game.state.board[5].Value = Empty;  // no cell holds Current any more
-    t.game.state.CurrentCell = 1;         // ... but CurrentCell still names a rune
-    const int32_t rune = t.game.state.board[1].Value;
+    StateOf(t.game).board[5].Value = Empty;  // no cell holds Current any more
+    StateOf(t.game).CurrentCell = 1;         // ... but CurrentCell still names a rune
+    const int32_t rune = StateOf(t.game).board[1].Value;
     t.game.ClickCell(9);
-    EXPECT_EQ(t.game.state.board[1].Value, rune);
-    EXPECT_EQ(t.game.state.board[9].Value, Current);
-    EXPECT_EQ(t.game.state.CurrentCell, 9);
+    EXPECT_EQ(StateOf(t.game).board[1].Value, rune);
+    EXPECT_EQ(StateOf(t.game).board[9].Value, Current);
+    EXPECT_EQ(StateOf(t.game).CurrentCell, 9);
     t.game.ClickCell(5);  // the ordinary move still gives up the old position
-    EXPECT_EQ(t.game.state.board[9].Value, Empty);
-    EXPECT_EQ(t.game.state.board[5].Value, Current);
+    EXPECT_EQ(StateOf(t.game).board[9].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).board[5].Value, Current);
 }
 
 }  // namespace

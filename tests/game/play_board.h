@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
@@ -43,40 +44,41 @@ struct PlayBoard {
     PlayBoard(const std::vector<Placed>& cells, int current)
     {
         for (const Placed& p : cells) {
-            game.state.board[p.cell].Value = p.value;
-            game.state.Window.Pictures.Take(p.value, p.cell);  // a damaged board may run a pool dry
+            StateOf(game).board[p.cell].Value = p.value;
+            StateOf(game).Window.Pictures.Take(p.value, p.cell);  // a damaged board may run a pool dry
         }
-        game.state.GameActive = true;
-        game.state.GameOver = false;
-        game.state.CurrentCell = current;
-        game.state.board[current].Value = Current;
-        game.state.Window.Pictures.Place(kMarker, current);
-        game.state.UndoRemaining = 3;
-        game.state.Window.Button3.Visible = true;
-        game.state.Window.Label11 =
+        StateOf(game).GameActive = true;
+        StateOf(game).GameOver = false;
+        StateOf(game).CurrentCell = current;
+        StateOf(game).board[current].Value = Current;
+        StateOf(game).Window.Pictures.Place(kMarker, current);
+        StateOf(game).UndoRemaining = 3;
+        StateOf(game).Window.Button3.Visible = true;
+        StateOf(game).Window.Label11 =
             Label{"\"Schritt zurück\" verbleibend: 3", 448, 304, 8, false, false, true, kBlack};
-        game.state.Window.Timer1Enabled = true;
+        StateOf(game).Window.Timer1Enabled = true;
     }
 
     void PutMystery(int cell, int32_t rune)
     {
-        game.state.board[cell].Value = rune;
-        game.state.Window.Pictures.Place(kMystery, cell);
-        game.state.MysteryCell = cell;
+        StateOf(game).board[cell].Value = rune;
+        StateOf(game).Window.Pictures.Place(kMystery, cell);
+        StateOf(game).MysteryCell = cell;
     }
 
-    const Picture& Image(int picture) const { return game.state.Window.Pictures[picture]; }
+    const Picture& Image(int picture) const { return StateOf(game).Window.Pictures[picture]; }
 
     bool Shows(int picture, int cell) const
     {
         const Picture& p = Image(picture);
-        return p.Visible && p.Left == game.state.board[cell].Left && p.Top == game.state.board[cell].Top;
+        return p.Visible && p.Left == StateOf(game).board[cell].Left &&
+               p.Top == StateOf(game).board[cell].Top;
     }
 
     int CountValue(int32_t value) const
     {
         int count = 0;
-        for (int n = 1; n <= kCellCount; ++n) count += game.state.board[n].Value == value;
+        for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).board[n].Value == value;
         return count;
     }
 };

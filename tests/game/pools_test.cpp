@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/game_internal.h"
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -18,17 +19,17 @@ TEST(ClearMarks, HidesOverlaysOnlyWhenSomeWereCounted)
 {
     for (const int32_t counted : {114, 115}) {
         PlayBoard t({}, 1);
-        t.game.state.Window.Pictures.Place(kFirstMark + 2, 5);
-        t.game.state.Window.Pictures.MarkPoolNext = kFirstMark + 3;
-        t.game.state.Window.Pictures.Images[OverlayOf(7)].Visible = true;
-        t.game.state.Window.Pictures.OverlayPoolNext = counted;
+        StateOf(t.game).Window.Pictures.Place(kFirstMark + 2, 5);
+        StateOf(t.game).Window.Pictures.MarkPoolNext = kFirstMark + 3;
+        StateOf(t.game).Window.Pictures.Images[OverlayOf(7)].Visible = true;
+        StateOf(t.game).Window.Pictures.OverlayPoolNext = counted;
 
-        t.game.state.Window.Pictures.ClearMarks();
+        StateOf(t.game).Window.Pictures.ClearMarks();
 
         for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
-        EXPECT_EQ(t.game.state.Window.Pictures.MarkPoolNext, kFirstMark);
+        EXPECT_EQ(StateOf(t.game).Window.Pictures.MarkPoolNext, kFirstMark);
         EXPECT_EQ(t.Image(OverlayOf(7)).Visible, counted == 114);
-        EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
+        EXPECT_EQ(StateOf(t.game).Window.Pictures.OverlayPoolNext, kFirstOverlay);
     }
 }
 
@@ -67,7 +68,7 @@ void ShowHighlights(PlayBoard& t)
 {
     t.random.draws = {0};
     t.game.PlaceRune(3);
-    ASSERT_EQ(t.game.state.CurrentCell, 2);
+    ASSERT_EQ(StateOf(t.game).CurrentCell, 2);
     ASSERT_TRUE(t.Image(OverlayOf(1)).Visible);
 }
 
@@ -75,40 +76,40 @@ TEST(PoolOverflow, RuneThatWouldStandWithItsPoolUsedUpIsIgnored)
 {
     PlayBoard t({{14, 3}}, 1);
     ShowHighlights(t);
-    t.game.state.Window.Pictures.RunePoolNext[5] = LastRunePicture(5) + 1;
-    const GameState before = t.game.state;
+    StateOf(t.game).Window.Pictures.RunePoolNext[5] = LastRunePicture(5) + 1;
+    const GameState before = StateOf(t.game);
 
     t.game.PlaceRune(5);  // fits in cell 2
 
-    EXPECT_TRUE(SameState(before, t.game.state));
+    EXPECT_TRUE(SameState(before, StateOf(t.game)));
     EXPECT_EQ(t.random.bounds.size(), 1u);
 }
 
 TEST(PoolOverflow, RuneThatCollidesNeedsOnlyTheNeutralPool)
 {
     PlayBoard t({{14, 3}}, 2);
-    t.game.state.Window.Pictures.RunePoolNext[3] = LastRunePicture(3) + 1;
+    StateOf(t.game).Window.Pictures.RunePoolNext[3] = LastRunePicture(3) + 1;
 
     t.game.PlaceRune(3);  // repeats cell 14 in row 1
 
-    EXPECT_EQ(t.game.state.board[2].Value, Neutral);
+    EXPECT_EQ(StateOf(t.game).board[2].Value, Neutral);
     EXPECT_TRUE(t.Shows(kFirstNeutral, 2));
-    EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[3], LastRunePicture(3) + 1);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[3], LastRunePicture(3) + 1);
 }
 
 TEST(PoolOverflow, NeutralPoolUsedUpStopsConversionsAndTheNeutralButtonOnly)
 {
     PlayBoard t({{14, 3}}, 1);
     ShowHighlights(t);
-    t.game.state.Window.Pictures.NeutralPoolNext = kLastNeutral + 1;
-    const GameState before = t.game.state;
+    StateOf(t.game).Window.Pictures.NeutralPoolNext = kLastNeutral + 1;
+    const GameState before = StateOf(t.game);
 
     t.game.PlaceRune(3);  // would collide with cell 14 again
     t.game.PlaceNeutral();
-    EXPECT_TRUE(SameState(before, t.game.state));
+    EXPECT_TRUE(SameState(before, StateOf(t.game)));
 
     t.game.PlaceRune(5);  // fits
-    EXPECT_EQ(t.game.state.board[2].Value, 5);
+    EXPECT_EQ(StateOf(t.game).board[2].Value, 5);
     EXPECT_TRUE(t.Shows(FirstRunePicture(5), 2));
 }
 
@@ -125,16 +126,16 @@ TEST(PoolOverflow, MarksBeyondTheEighthAreNotShown)
     // i = 2: row 2, box 2, column 3; i = 3: 13, 3, 5; i = 4: 14, 4 (the eighth).
     const int shown[] = {2, 2, 3, 13, 3, 5, 14, 4};
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(t.Shows(kFirstMark + i, shown[i])) << "mark " << kFirstMark + i;
-    EXPECT_EQ(t.game.state.Window.Pictures.MarkPoolNext, kFirstMark + 16);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.MarkPoolNext, kFirstMark + 16);
     EXPECT_EQ(t.Image(164).Left, legend.Left);
     EXPECT_EQ(t.Image(164).Top, legend.Top);
     for (int p = 150; p <= 155; ++p) EXPECT_FALSE(t.Image(p).Visible);
 
     // Converted once, with fifteen overlay showings.
-    EXPECT_EQ(t.game.state.board[1].Value, Neutral);
-    EXPECT_EQ(t.game.state.NeutralCount, 1);
-    EXPECT_EQ(t.game.state.Window.Pictures.NeutralPoolNext, kFirstNeutral + 1);
-    EXPECT_EQ(t.game.state.Window.Pictures.OverlayPoolNext, kFirstOverlay + 15 * 6);
+    EXPECT_EQ(StateOf(t.game).board[1].Value, Neutral);
+    EXPECT_EQ(StateOf(t.game).NeutralCount, 1);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.NeutralPoolNext, kFirstNeutral + 1);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.OverlayPoolNext, kFirstOverlay + 15 * 6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
@@ -29,27 +30,27 @@ void PutCurrents(Game& g, std::mt19937& rng, int howMany)
 {
     for (int i = 0; i < howMany; ++i) {
         const int n = 1 + Draw(rng, kCellCount);
-        if (g.state.board[n].Value != Empty) continue;
-        g.state.board[n].Value = Current;
-        g.state.CurrentCell = n;
+        if (StateOf(g).board[n].Value != Empty) continue;
+        StateOf(g).board[n].Value = Current;
+        StateOf(g).CurrentCell = n;
     }
 }
 
 // A generated puzzle, then some placements as a player might make them.
 void PlayedPuzzle(Game& g, std::mt19937& rng, int placements)
 {
-    SetUpPuzzle(g);
+    GameInternals::SetUpPuzzle(g);
     for (int i = 0; i < placements; ++i) {
         const int n = 1 + Draw(rng, kCellCount);
-        if (g.state.board[n].Value != Empty) continue;
-        g.state.board[n].Value = 1 + Draw(rng, 6);
+        if (StateOf(g).board[n].Value != Empty) continue;
+        StateOf(g).board[n].Value = 1 + Draw(rng, 6);
         int32_t conflict = 0;
-        CheckCell(g.state.board, n, conflict);
-        if (conflict && Draw(rng, 3) != 0) g.state.board[n].Value = Neutral;
+        CheckCell(StateOf(g).board, n, conflict);
+        if (conflict && Draw(rng, 3) != 0) StateOf(g).board[n].Value = Neutral;
     }
     const int roll = Draw(rng, 8);
-    if (roll == 0) g.state.board[g.state.CurrentCell].Value = Empty;  // no current position
-    if (roll == 1) PutCurrents(g, rng, 2);                            // several
+    if (roll == 0) StateOf(g).board[StateOf(g).CurrentCell].Value = Empty;  // no current position
+    if (roll == 1) PutCurrents(g, rng, 2);                                  // several
 }
 
 // A solved grid with its runes renamed, some cells opened, some neutral.
@@ -59,11 +60,11 @@ void OpenedGrid(Game& g, std::mt19937& rng)
     std::shuffle(rename.begin() + 1, rename.end(), rng);
     const int open = Draw(rng, 28);
     for (int n = 1; n <= kCellCount; ++n) {
-        g.state.board[n].Value = rename[static_cast<std::size_t>(SolvedValue(n))];
+        StateOf(g).board[n].Value = rename[static_cast<std::size_t>(SolvedValue(n))];
         if (Draw(rng, 36) < open)
-            g.state.board[n].Value = Empty;
+            StateOf(g).board[n].Value = Empty;
         else if (Draw(rng, 12) == 0)
-            g.state.board[n].Value = Neutral;
+            StateOf(g).board[n].Value = Neutral;
     }
     PutCurrents(g, rng, Draw(rng, 3));
 }
@@ -75,14 +76,14 @@ void Sparse(Game& g, std::mt19937& rng)
     // seconds to exhaust.
     const int density = 9 + Draw(rng, 16);
     for (int n = 1; n <= kCellCount; ++n)
-        g.state.board[n].Value = Draw(rng, 36) < density ? 1 + Draw(rng, 7) : int32_t{Empty};
+        StateOf(g).board[n].Value = Draw(rng, 36) < density ? 1 + Draw(rng, 7) : int32_t{Empty};
     PutCurrents(g, rng, Draw(rng, 3));
 }
 
 void Full(Game& g, std::mt19937& rng)
 {
     for (int n = 1; n <= kCellCount; ++n)
-        g.state.board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : SolvedValue(n);
+        StateOf(g).board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : SolvedValue(n);
 }
 
 TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
@@ -109,8 +110,8 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
         SolverGame t;
         t.random.state = static_cast<unsigned>(i);
         make(t.game, rng);
-        t.game.state.ConflictFlag = Draw(rng, 2);
-        t.game.state.Window.Label10.Caption = "vorher";
+        StateOf(t.game).ConflictFlag = Draw(rng, 2);
+        StateOf(t.game).Window.Label10.Caption = "vorher";
 
         std::vector<Game> theirs;
         for (const auto& [name, real, literal] : users) {
@@ -118,14 +119,15 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
             theirs.push_back(t.game);
             real(mine);
             literal(theirs.back());
-            ASSERT_TRUE(SameState(theirs.back().state, mine.state))
+            ASSERT_TRUE(SameState(StateOf(theirs.back()), StateOf(mine)))
                 << name << " on board " << i << " (" << kind << ")";
         }
 
-        const int32_t count = theirs[1].state.SolutionCount;
-        const SearchList list = BuildSearchList(t.game.state.board);
+        const int32_t count = StateOf(theirs[1]).SolutionCount;
+        const SearchList list = BuildSearchList(StateOf(t.game).board);
         const bool firstEndsInSix =
-            list.N > 0 && theirs[2].state.board[list.CellNo[static_cast<std::size_t>(list.N - 1)]].Value == 6;
+            list.N > 0 &&
+            StateOf(theirs[2]).board[list.CellNo[static_cast<std::size_t>(list.N - 1)]].Value == 6;
         ++seen[count == 0             ? "none"
                : count == 1           ? "one"
                : count < kSolutionCap ? "several"
@@ -133,7 +135,7 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
                                       : "cap, later"];
 
         // The generator's shortened count agrees wherever it gives an answer.
-        const CounterResult cut = CountCompletions(t.game.state.board, kHardBound + 1);
+        const CounterResult cut = CountCompletions(StateOf(t.game).board, kHardBound + 1);
         if (cut.CutShort)
             EXPECT_GT(count, kHardBound) << i;
         else

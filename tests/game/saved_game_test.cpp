@@ -13,6 +13,7 @@
 
 #include "formats/saved_game_format.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "support/grids.h"
 #include "support/same_state.h"
 #include "support/scripted_ports.h"
@@ -55,27 +56,27 @@ using testing_support::WriteBytes;
 // current, the mysterious element on cell 3, the clock at 12:34 and running.
 void SetUpGame(Game& game, int filled)
 {
-    game.state.Window.Pictures.ResetPieces();
-    for (int n = 1; n <= kCellCount; ++n) game.state.board[n].Value = Empty;
+    StateOf(game).Window.Pictures.ResetPieces();
+    for (int n = 1; n <= kCellCount; ++n) StateOf(game).board[n].Value = Empty;
     for (int n = 1; n <= filled; ++n) {
-        game.state.board[n].Value = SolvedValue(n);
-        game.state.Window.Pictures.Take(SolvedValue(n), n);
+        StateOf(game).board[n].Value = SolvedValue(n);
+        StateOf(game).Window.Pictures.Take(SolvedValue(n), n);
     }
     if (filled < kCellCount) {
-        game.state.CurrentCell = filled + 1;
-        game.state.board[filled + 1].Value = Current;
-        game.state.Window.Pictures.Place(kMarker, filled + 1);
+        StateOf(game).CurrentCell = filled + 1;
+        StateOf(game).board[filled + 1].Value = Current;
+        StateOf(game).Window.Pictures.Place(kMarker, filled + 1);
     }
-    game.state.MysteryCell = 3;
-    game.state.Window.Pictures.Place(kMystery, 3);
-    game.state.ClockMinutes = 12;
-    game.state.ClockSeconds = 34;
-    game.state.GameActive = true;
-    game.state.GameOver = false;
-    game.state.UnsavedChanges = true;
-    game.state.UndoRemaining = 2;
-    game.state.Window.Button3 = {"<<<<<", true};
-    game.state.Window.Timer1Enabled = true;
+    StateOf(game).MysteryCell = 3;
+    StateOf(game).Window.Pictures.Place(kMystery, 3);
+    StateOf(game).ClockMinutes = 12;
+    StateOf(game).ClockSeconds = 34;
+    StateOf(game).GameActive = true;
+    StateOf(game).GameOver = false;
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).UndoRemaining = 2;
+    StateOf(game).Window.Button3 = {"<<<<<", true};
+    StateOf(game).Window.Timer1Enabled = true;
 }
 
 SavedGameRecords RecordsOfFile(const std::filesystem::path& path)
@@ -123,8 +124,8 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     EXPECT_EQ(dialogs.messages[0].text, "Spiel erfolgreich gesichert.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(dialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
-    EXPECT_FALSE(game.state.UnsavedChanges);
-    EXPECT_TRUE(game.state.Window.Timer1Enabled);
+    EXPECT_FALSE(StateOf(game).UnsavedChanges);
+    EXPECT_TRUE(StateOf(game).Window.Timer1Enabled);
     const auto saved = ReadBytes(folder / "spiel.ini");
     ASSERT_EQ(saved.size(), 576u);
     const SavedGameRecords records = RecordsOfFile(folder / "spiel.ini");
@@ -140,21 +141,21 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     EXPECT_TRUE(otherDialogs.messages.empty());
     EXPECT_EQ(otherDialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
     for (int n = 1; n <= kCellCount; ++n)
-        EXPECT_EQ(loaded.state.board[n].Value, game.state.board[n].Value) << "cell " << n;
-    EXPECT_EQ(loaded.state.CurrentCell, 21);
-    EXPECT_EQ(loaded.state.MysteryCell, 3);
-    EXPECT_EQ(loaded.state.ClockMinutes, 12);
-    EXPECT_EQ(loaded.state.ClockSeconds, 34);
-    EXPECT_EQ(loaded.state.Window.Pictures.RunePoolNext, game.state.Window.Pictures.RunePoolNext);
-    EXPECT_TRUE(loaded.state.GameActive);
-    EXPECT_FALSE(loaded.state.GameOver);
-    EXPECT_FALSE(loaded.state.UndoArmed);
-    EXPECT_EQ(loaded.state.Window.Button3.Caption, "| | | | |");
-    EXPECT_TRUE(loaded.state.Window.Timer1Enabled);
+        EXPECT_EQ(StateOf(loaded).board[n].Value, StateOf(game).board[n].Value) << "cell " << n;
+    EXPECT_EQ(StateOf(loaded).CurrentCell, 21);
+    EXPECT_EQ(StateOf(loaded).MysteryCell, 3);
+    EXPECT_EQ(StateOf(loaded).ClockMinutes, 12);
+    EXPECT_EQ(StateOf(loaded).ClockSeconds, 34);
+    EXPECT_EQ(StateOf(loaded).Window.Pictures.RunePoolNext, StateOf(game).Window.Pictures.RunePoolNext);
+    EXPECT_TRUE(StateOf(loaded).GameActive);
+    EXPECT_FALSE(StateOf(loaded).GameOver);
+    EXPECT_FALSE(StateOf(loaded).UndoArmed);
+    EXPECT_EQ(StateOf(loaded).Window.Button3.Caption, "| | | | |");
+    EXPECT_TRUE(StateOf(loaded).Window.Timer1Enabled);
     // Same pieces from the same pools on the same cells, marker and mysterious element included.
     for (int p = 1; p <= kPictureCount; ++p) {
-        const auto& a = game.state.Window.Pictures[p];
-        const auto& b = loaded.state.Window.Pictures[p];
+        const auto& a = StateOf(game).Window.Pictures[p];
+        const auto& b = StateOf(loaded).Window.Pictures[p];
         EXPECT_EQ(b.Visible, a.Visible) << "picture " << p;
         if (a.Visible) {
             EXPECT_TRUE(a.Left == b.Left && a.Top == b.Top) << "picture " << p;
@@ -170,9 +171,9 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
 {
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
-    game.state.ClockMinutes = 40;
-    game.state.board[21].Value = SolvedValue(21);
-    game.state.board[22].Value = Current;
+    StateOf(game).ClockMinutes = 40;
+    StateOf(game).board[21].Value = SolvedValue(21);
+    StateOf(game).board[22].Value = Current;
     SaveAs(folder / "spiel");
 
     EXPECT_EQ(dialogs.saveProposals, (std::vector<std::string>{"", (folder / "spiel").string()}));
@@ -191,8 +192,8 @@ TEST_F(SavedGameTest, CancellingADialogChangesNothingAndTheClockGoesOn)
 {
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
-    game.state.UnsavedChanges = true;
-    const GameState before = game.state;
+    StateOf(game).UnsavedChanges = true;
+    const GameState before = StateOf(game);
 
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>{}, std::optional<std::string>{""}}) {
@@ -200,7 +201,7 @@ TEST_F(SavedGameTest, CancellingADialogChangesNothingAndTheClockGoesOn)
         game.SaveGame();
         dialogs.openName = answer;
         game.LoadGame();
-        EXPECT_TRUE(SameState(before, game.state));
+        EXPECT_TRUE(SameState(before, StateOf(game)));
     }
     EXPECT_EQ(dialogs.messages.size(), 1u);  // only the first, real save
     EXPECT_EQ(dialogs.saveProposals.back(), (folder / "spiel").string());
@@ -210,25 +211,25 @@ TEST_F(SavedGameTest, CancellingADialogChangesNothingAndTheClockGoesOn)
 TEST_F(SavedGameTest, NothingToSaveOnAnEmptyOrAFullBoard)
 {
     // Empty: the no-game state follows.
-    game.state.Window.Button3.Visible = true;
-    game.state.Window.Timer1Enabled = true;
+    StateOf(game).Window.Button3.Visible = true;
+    StateOf(game).Window.Timer1Enabled = true;
     game.SaveGame();
-    EXPECT_TRUE(game.state.GameOver);
-    EXPECT_FALSE(game.state.GameActive);
-    EXPECT_FALSE(game.state.Window.Button3.Visible);
-    EXPECT_FALSE(game.state.Window.Timer1Enabled);
+    EXPECT_TRUE(StateOf(game).GameOver);
+    EXPECT_FALSE(StateOf(game).GameActive);
+    EXPECT_FALSE(StateOf(game).Window.Button3.Visible);
+    EXPECT_FALSE(StateOf(game).Window.Timer1Enabled);
 
     // Full: the finished game keeps its result and its stopped clock.
     SetUpGame(game, 36);
-    game.state.Window.Timer1Enabled = false;
-    game.state.Window.Label1.Caption = "Gewonnen";
-    const GameState finished = game.state;
+    StateOf(game).Window.Timer1Enabled = false;
+    StateOf(game).Window.Label1.Caption = "Gewonnen";
+    const GameState finished = StateOf(game);
     game.SaveGame();
-    EXPECT_TRUE(SameState(finished, game.state));
+    EXPECT_TRUE(SameState(finished, StateOf(game)));
 
     // Six pieces are not yet a game either.
     SetUpGame(game, 6);
-    game.state.MysteryCell = 30;  // on an empty cell, so only six cells count
+    StateOf(game).MysteryCell = 30;  // on an empty cell, so only six cells count
     game.SaveGame();
 
     ASSERT_EQ(dialogs.messages.size(), 3u);
@@ -246,8 +247,8 @@ TEST_F(SavedGameTest, AFailedSaveKeepsUnsavedChangesAndTheEarlierFile)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     const auto earlier = ReadBytes(folder / "spiel.ini");
-    game.state.UnsavedChanges = true;
-    game.state.ClockMinutes = 50;
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).ClockMinutes = 50;
 
     {
         FileSizeLimit diskFull(100);
@@ -258,15 +259,15 @@ TEST_F(SavedGameTest, AFailedSaveKeepsUnsavedChangesAndTheEarlierFile)
     EXPECT_EQ(dialogs.messages[1].caption, "Fehler");
     EXPECT_EQ(dialogs.messages[1].text.rfind("Das Spiel konnte nicht gespeichert werden.\n\r", 0), 0u);
     EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
-    EXPECT_TRUE(game.state.UnsavedChanges);
-    EXPECT_TRUE(game.state.Window.Timer1Enabled);
+    EXPECT_TRUE(StateOf(game).UnsavedChanges);
+    EXPECT_TRUE(StateOf(game).Window.Timer1Enabled);
     EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
 
     // A save that did not change the flag does not set it either.
-    game.state.UnsavedChanges = false;
+    StateOf(game).UnsavedChanges = false;
     SaveAs(folder / "missing-folder" / "spiel");
-    EXPECT_FALSE(game.state.UnsavedChanges);
+    EXPECT_FALSE(StateOf(game).UnsavedChanges);
     EXPECT_EQ(dialogs.messages.size(), 3u);
 }
 
@@ -275,8 +276,8 @@ TEST_F(SavedGameTest, AFailedRenameIsAFailedSave)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     const auto earlier = ReadBytes(folder / "spiel.ini");
-    game.state.UnsavedChanges = true;
-    game.state.ClockMinutes = 50;
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).ClockMinutes = 50;
 
     renameFailure = EIO;
     SaveAs(folder / "spiel");
@@ -287,7 +288,7 @@ TEST_F(SavedGameTest, AFailedRenameIsAFailedSave)
               "Das Spiel konnte nicht gespeichert werden.\n\rBeim Lesen oder Schreiben des "
               "Datenträgers ist ein Fehler aufgetreten.");
     EXPECT_EQ(dialogs.messages[1].icon, MessageIcon::Warning);
-    EXPECT_TRUE(game.state.UnsavedChanges);
+    EXPECT_TRUE(StateOf(game).UnsavedChanges);
     EXPECT_EQ(ReadBytes(folder / "spiel.ini"), earlier);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"spiel.ini"});
 }
@@ -297,8 +298,8 @@ TEST_F(SavedGameTest, AReadOnlyFileIsNotReplaced)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     const auto earlier = ReadBytes(folder / "spiel.ini");
-    game.state.UnsavedChanges = true;
-    game.state.ClockMinutes = 50;
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).ClockMinutes = 50;
     ASSERT_EQ(::chmod((folder / "spiel.ini").c_str(), 0444), 0);
 
     // Root may write any file, so the save runs as an ordinary user who owns
@@ -315,7 +316,7 @@ TEST_F(SavedGameTest, AReadOnlyFileIsNotReplaced)
                              dialogs.messages[1].text ==
                                  "Das Spiel konnte nicht gespeichert werden.\n\rDer "
                                  "Zugriff wurde verweigert." &&
-                             game.state.UnsavedChanges;
+                             StateOf(game).UnsavedChanges;
         ::_exit(refused ? 0 : 1);
     }
     int status = 0;
@@ -395,7 +396,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         if (c.content) WriteBytes(folder / c.name, *c.content);
         SetUpGame(game, 20);
         dialogs.messages.clear();
-        const GameState before = game.state;
+        const GameState before = StateOf(game);
 
         Load(folder / c.name);
 
@@ -404,7 +405,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedAndTheGameGoesOn)
         EXPECT_EQ(dialogs.messages[0].text.rfind("Der Spielstand konnte nicht geladen werden.\n\r", 0), 0u);
         EXPECT_GT(dialogs.messages[0].text.size(), 45u);  // with a reason
         EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
-        EXPECT_TRUE(SameState(before, game.state));
+        EXPECT_TRUE(SameState(before, StateOf(game)));
     }
 }
 
@@ -424,9 +425,9 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          },
          0,
          [](const Game& g) {
-             for (int n : {2, 4, 6}) EXPECT_EQ(g.state.board[n].Value, Empty) << n;
-             EXPECT_EQ(g.state.board[1].Value, SolvedValue(1));
-             EXPECT_EQ(CountOccupied(g.state.board), 12);
+             for (int n : {2, 4, 6}) EXPECT_EQ(StateOf(g).board[n].Value, Empty) << n;
+             EXPECT_EQ(StateOf(g).board[1].Value, SolvedValue(1));
+             EXPECT_EQ(CountOccupied(StateOf(g).board), 12);
          }},
         {"the clock at the ends of its range",
          [](auto& r) {
@@ -435,19 +436,19 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          },
          0,
          [](const Game& g) {
-             EXPECT_EQ(g.state.ClockSeconds, 59);
-             EXPECT_EQ(g.state.ClockMinutes, INT32_MAX);
+             EXPECT_EQ(StateOf(g).ClockSeconds, 59);
+             EXPECT_EQ(StateOf(g).ClockMinutes, INT32_MAX);
          }},
         {"a clock at zero",
          [](auto& r) {
              r[1].ClockSeconds = 0;
              r[1].ClockMinutes = 0;
          },
-         0, [](const Game& g) { EXPECT_EQ(g.state.ClockSeconds + g.state.ClockMinutes, 0); }},
+         0, [](const Game& g) { EXPECT_EQ(StateOf(g).ClockSeconds + StateOf(g).ClockMinutes, 0); }},
         {"without a current cell the marker stays", [](auto& r) { r[16].Value = Empty; }, 0,
          [](const Game& g) {
-             EXPECT_EQ(g.state.CurrentCell, 21);
-             EXPECT_EQ(g.state.Window.Pictures.Images[kMarker].Left, g.state.board[21].Left);
+             EXPECT_EQ(StateOf(g).CurrentCell, 21);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMarker].Left, StateOf(g).board[21].Left);
          }},
         {"a longer file is read up to its 36th record; copies after record 1 are ignored",
          [](auto& r) {
@@ -455,13 +456,13 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          },
          100,
          [](const Game& g) {
-             EXPECT_EQ(g.state.ClockMinutes, 3);
-             EXPECT_EQ(g.state.ClockSeconds, 7);
-             EXPECT_EQ(g.state.MysteryCell, 5);
-             EXPECT_TRUE(g.state.Window.Pictures.Images[kMystery].Visible);
-             EXPECT_EQ(g.state.Window.Pictures.Images[kMystery].Left, g.state.board[5].Left);
-             EXPECT_EQ(g.state.Window.Pictures.Images[kMystery].Top, g.state.board[5].Top);
-             EXPECT_TRUE(g.state.Window.Timer1Enabled);
+             EXPECT_EQ(StateOf(g).ClockMinutes, 3);
+             EXPECT_EQ(StateOf(g).ClockSeconds, 7);
+             EXPECT_EQ(StateOf(g).MysteryCell, 5);
+             EXPECT_TRUE(StateOf(g).Window.Pictures.Images[kMystery].Visible);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Left, StateOf(g).board[5].Left);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Top, StateOf(g).board[5].Top);
+             EXPECT_TRUE(StateOf(g).Window.Timer1Enabled);
          }},
         {"six of one rune, and neutral elements with free cells as many as the neutral pool holds",
          [](auto& r) {
@@ -472,26 +473,26 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          },
          0,
          [](const Game& g) {
-             EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, kLastNeutral);  // one left for cell 36
-             EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[2], LastRunePicture(2) + 1);
-             EXPECT_EQ(g.state.Window.Pictures.Images[kLastNeutral - 1].Left, g.state.board[28].Left);
-             EXPECT_EQ(g.state.Window.Pictures.Images[LastRunePicture(2)].Top, g.state.board[35].Top);
+             EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, kLastNeutral);  // one left for cell 36
+             EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[2], LastRunePicture(2) + 1);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kLastNeutral - 1].Left, StateOf(g).board[28].Left);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[LastRunePicture(2)].Top, StateOf(g).board[35].Top);
          }},
         {"a full board keeps the clock stopped",
          [](auto& r) {
              for (int n = 1; n <= kCellCount; ++n) r[n].Value = SolvedValue(n);
          },
-         0, [](const Game& g) { EXPECT_FALSE(g.state.Window.Timer1Enabled); }},
+         0, [](const Game& g) { EXPECT_FALSE(StateOf(g).Window.Timer1Enabled); }},
         {"an empty board ends in the no-game state",
          [](auto& r) {
              for (int n = 1; n <= kCellCount; ++n) r[n].Value = Empty;
          },
          0,
          [](const Game& g) {
-             EXPECT_TRUE(g.state.GameOver);
-             EXPECT_FALSE(g.state.GameActive);
-             EXPECT_FALSE(g.state.Window.Button3.Visible);
-             EXPECT_FALSE(g.state.Window.Timer1Enabled);
+             EXPECT_TRUE(StateOf(g).GameOver);
+             EXPECT_FALSE(StateOf(g).GameActive);
+             EXPECT_FALSE(StateOf(g).Window.Button3.Visible);
+             EXPECT_FALSE(StateOf(g).Window.Timer1Enabled);
          }},
     };
     for (const auto& c : cases) {
@@ -522,20 +523,20 @@ TEST_F(SavedGameTest, ALoadedGameKeepsTheUndoStepsLeftAndNeverANegativeCount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         SetUpGame(game, 20);
-        game.state.UndoArmed = true;
-        game.state.UndoRemaining = c.before;
-        game.state.Window.Label11 = {
+        StateOf(game).UndoArmed = true;
+        StateOf(game).UndoRemaining = c.before;
+        StateOf(game).Window.Label11 = {
             "\"Schritt zurück\" verbleibend: 9", 448, 304, 8, false, false, true, kBlack};
 
         Load(folder / "g.ini");
 
-        EXPECT_EQ(game.state.UndoRemaining, c.after);
-        EXPECT_FALSE(game.state.UndoArmed);
-        EXPECT_EQ(game.state.Window.Button3.Caption, "| | | | |");
-        EXPECT_EQ(game.state.Window.Button3.Visible, c.shown);
-        EXPECT_EQ(game.state.Window.Label11.Visible, c.shown);
+        EXPECT_EQ(StateOf(game).UndoRemaining, c.after);
+        EXPECT_FALSE(StateOf(game).UndoArmed);
+        EXPECT_EQ(StateOf(game).Window.Button3.Caption, "| | | | |");
+        EXPECT_EQ(StateOf(game).Window.Button3.Visible, c.shown);
+        EXPECT_EQ(StateOf(game).Window.Label11.Visible, c.shown);
         if (c.shown) {
-            EXPECT_EQ(game.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
+            EXPECT_EQ(StateOf(game).Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
         }
     }
 }
@@ -556,10 +557,10 @@ TEST_F(SavedGameTest, CloseQueryAsksOnlyForAnUnsavedGameInProgress)
     for (const auto& c : quiet) {
         SCOPED_TRACE(c.name);
         SetUpGame(game, c.filled);
-        if (c.filled == 6) game.state.MysteryCell = 30;
-        game.state.UnsavedChanges = c.unsaved;
+        if (c.filled == 6) StateOf(game).MysteryCell = 30;
+        StateOf(game).UnsavedChanges = c.unsaved;
         EXPECT_TRUE(game.MayClose());
-        EXPECT_FALSE(game.state.Window.Timer1Enabled);
+        EXPECT_FALSE(StateOf(game).Window.Timer1Enabled);
     }
     EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_TRUE(dialogs.messages.empty());
@@ -579,12 +580,12 @@ TEST_F(SavedGameTest, ADismissedCloseQueryKeepsTheGameAndItsClock)
     for (const bool clockRunning : {true, false}) {
         SCOPED_TRACE(clockRunning);
         SetUpGame(game, 20);
-        game.state.Window.Timer1Enabled = clockRunning;
-        const GameState before = game.state;
+        StateOf(game).Window.Timer1Enabled = clockRunning;
+        const GameState before = StateOf(game);
         dialogs.dismiss = true;
 
         EXPECT_FALSE(game.MayClose());
-        EXPECT_TRUE(game.state == before) << "as if the close had never been asked";
+        EXPECT_TRUE(StateOf(game) == before) << "as if the close had never been asked";
     }
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_TRUE(dialogs.messages.empty());
@@ -611,7 +612,7 @@ TEST_F(SavedGameTest, CloseQueryYesSavesBesideTheProgramWhateverTheCurrentFolder
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Spielstand angelegt");
     EXPECT_EQ(dialogs.messages[0].text, "Spiel erfolgreich gesichert.");
-    EXPECT_TRUE(game.state.UnsavedChanges);  // the automatic save leaves it
+    EXPECT_TRUE(StateOf(game).UnsavedChanges);  // the automatic save leaves it
 }
 
 TEST_F(SavedGameTest, AFailedAutomaticSaveKeepsTheWindowOpenAndAsksAgain)
@@ -624,8 +625,8 @@ TEST_F(SavedGameTest, AFailedAutomaticSaveKeepsTheWindowOpenAndAsksAgain)
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Fehler");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Warning);
-    EXPECT_TRUE(game.state.UnsavedChanges);
-    EXPECT_TRUE(game.state.Window.Timer1Enabled);  // the game goes on
+    EXPECT_TRUE(StateOf(game).UnsavedChanges);
+    EXPECT_TRUE(StateOf(game).Window.Timer1Enabled);  // the game goes on
 
     EXPECT_FALSE(game.MayClose());
     EXPECT_EQ(dialogs.questions.size(), 2u);

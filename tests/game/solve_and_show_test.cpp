@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/game_internal.h"
 #include "game/solver_fixture.h"
 #include "reference/literal_search.h"
 
@@ -16,8 +17,8 @@ using testing_support::SolverGame;
 
 bool Covers(const Game& g, int picture, int cell)
 {
-    const Picture& p = g.state.Window.Pictures[picture];
-    return p.Visible && p.Left == g.state.board[cell].Left && p.Top == g.state.board[cell].Top;
+    const Picture& p = StateOf(g).Window.Pictures[picture];
+    return p.Visible && p.Left == StateOf(g).board[cell].Left && p.Top == StateOf(g).board[cell].Top;
 }
 
 TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
@@ -25,39 +26,39 @@ TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
     for (unsigned seed : {1u, 2u, 3u}) {
         SolverGame t;
         t.random.state = seed;
-        SetUpPuzzle(t.game);
-        t.game.state.GameActive = true;
-        t.game.state.ConflictFlag = 1;
-        const int mystery = t.game.state.MysteryCell;
-        const int current = t.game.state.CurrentCell;
+        GameInternals::SetUpPuzzle(t.game);
+        StateOf(t.game).GameActive = true;
+        StateOf(t.game).ConflictFlag = 1;
+        const int mystery = StateOf(t.game).MysteryCell;
+        const int current = StateOf(t.game).CurrentCell;
         Game literal = t.game;
 
         t.game.SolveAndCheckEnd();
         EXPECT_EQ(t.dialogs.highScoreModals, 1);  // no neutral element: won
         reference::SolveAndCheckEnd(literal);
 
-        EXPECT_TRUE(SameState(literal.state, t.game.state));  // the first completion in search order
-        EXPECT_EQ(t.game.state.Window.Label10.Caption, "möglich");
-        EXPECT_EQ(t.game.state.ConflictFlag, 0);
+        EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));  // the first completion in search order
+        EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, "möglich");
+        EXPECT_EQ(StateOf(t.game).ConflictFlag, 0);
         for (int r = 1; r <= 6; ++r) {
-            EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[r], LastRunePicture(r) + 1);
+            EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[r], LastRunePicture(r) + 1);
             for (int p = FirstRunePicture(r); p <= LastRunePicture(r); ++p) {
                 int cells = 0;
                 for (int n = 1; n <= kCellCount; ++n)
-                    cells += Covers(t.game, p, n) && t.game.state.board[n].Value == r;
+                    cells += Covers(t.game, p, n) && StateOf(t.game).board[n].Value == r;
                 EXPECT_EQ(cells, 1) << "picture " << p;
             }
         }
         for (int n = 1; n <= kCellCount; ++n) {
             int32_t flag = 0;
-            CheckCell(t.game.state.board, n, flag);
+            CheckCell(StateOf(t.game).board, n, flag);
             EXPECT_EQ(flag, 0) << n;
         }
         EXPECT_TRUE(Covers(t.game, kMystery, mystery));
         EXPECT_TRUE(Covers(t.game, kMarker, current));
-        EXPECT_EQ(t.game.state.CurrentCell, current);
-        EXPECT_FALSE(t.game.state.Window.Timer1Enabled);
-        EXPECT_TRUE(t.game.state.GameOver);
+        EXPECT_EQ(StateOf(t.game).CurrentCell, current);
+        EXPECT_FALSE(StateOf(t.game).Window.Timer1Enabled);
+        EXPECT_TRUE(StateOf(t.game).GameOver);
     }
 }
 
@@ -70,18 +71,18 @@ TEST(SolveAndShow, NeutralElementsStayAndDecideTheEnd)
     for (const Case& c : {Case{{9}, true}, Case{{9, 22}, false}}) {
         SolverGame t;
         for (int n = 1; n <= kCellCount; ++n)
-            t.game.state.board[n].Value = n % 3 == 0 ? SolvedValue(n) : int32_t{Empty};
+            StateOf(t.game).board[n].Value = n % 3 == 0 ? SolvedValue(n) : int32_t{Empty};
         for (int n : c.neutral) {
-            t.game.state.board[n].Value = Neutral;
-            t.game.state.Window.Pictures.Take(Neutral, n);
+            StateOf(t.game).board[n].Value = Neutral;
+            StateOf(t.game).Window.Pictures.Take(Neutral, n);
         }
-        t.game.state.board[1].Value = Current;
+        StateOf(t.game).board[1].Value = Current;
 
         t.game.SolveAndCheckEnd();
 
-        EXPECT_EQ(CountOccupied(t.game.state.board), kCellCount);
-        for (int n : c.neutral) EXPECT_EQ(t.game.state.board[n].Value, Neutral);
-        EXPECT_TRUE(t.game.state.GameOver);
+        EXPECT_EQ(CountOccupied(StateOf(t.game).board), kCellCount);
+        for (int n : c.neutral) EXPECT_EQ(StateOf(t.game).board[n].Value, Neutral);
+        EXPECT_TRUE(StateOf(t.game).GameOver);
         EXPECT_EQ(t.dialogs.highScoreModals, c.won ? 1 : 0);
     }
 }
@@ -105,35 +106,35 @@ TEST(SolveAndShow, WithoutCompletionOnlyTheSearchedCellsAreEmptied)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SolverGame t;
-        for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = SolvedValue(n);
-        t.game.state.board[c.changedCell].Value = c.changedTo;
-        for (int n : c.open) t.game.state.board[n].Value = Empty;
-        t.game.state.board[c.current].Value = Current;
-        t.game.state.CurrentCell = c.current;
-        t.game.state.Window.Pictures.Place(kMarker, c.current);
-        t.game.state.GameActive = true;
-        t.game.state.Window.Timer1Enabled = true;
-        const auto picturesBefore = t.game.state.Window.Pictures.Images;
+        for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).board[n].Value = SolvedValue(n);
+        StateOf(t.game).board[c.changedCell].Value = c.changedTo;
+        for (int n : c.open) StateOf(t.game).board[n].Value = Empty;
+        StateOf(t.game).board[c.current].Value = Current;
+        StateOf(t.game).CurrentCell = c.current;
+        StateOf(t.game).Window.Pictures.Place(kMarker, c.current);
+        StateOf(t.game).GameActive = true;
+        StateOf(t.game).Window.Timer1Enabled = true;
+        const auto picturesBefore = StateOf(t.game).Window.Pictures.Images;
         Game literal = t.game;
 
         t.game.SolveAndCheckEnd();
         reference::SolveAndCheckEnd(literal);
 
-        EXPECT_TRUE(SameState(literal.state, t.game.state));
-        EXPECT_EQ(t.game.state.Window.Label10.Caption, "unmöglich");
-        EXPECT_EQ(t.game.state.Window.Label10.Color, kRed);
-        EXPECT_EQ(t.game.state.board[c.current].Value, c.currentAfter);
+        EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
+        EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, "unmöglich");
+        EXPECT_EQ(StateOf(t.game).Window.Label10.Color, kRed);
+        EXPECT_EQ(StateOf(t.game).board[c.current].Value, c.currentAfter);
         for (int n : c.open) {
             if (n == c.current) continue;
-            EXPECT_EQ(t.game.state.board[n].Value, Empty) << n;
+            EXPECT_EQ(StateOf(t.game).board[n].Value, Empty) << n;
         }
         for (std::size_t p = 1; p < picturesBefore.size(); ++p) {
-            EXPECT_EQ(t.game.state.Window.Pictures.Images[p].Left, picturesBefore[p].Left) << p;
-            EXPECT_EQ(t.game.state.Window.Pictures.Images[p].Top, picturesBefore[p].Top) << p;
+            EXPECT_EQ(StateOf(t.game).Window.Pictures.Images[p].Left, picturesBefore[p].Left) << p;
+            EXPECT_EQ(StateOf(t.game).Window.Pictures.Images[p].Top, picturesBefore[p].Top) << p;
         }
-        EXPECT_FALSE(t.game.state.Window.Timer1Enabled);
-        EXPECT_FALSE(t.game.state.GameOver);
-        EXPECT_EQ(t.game.state.ConflictFlag, 0);
+        EXPECT_FALSE(StateOf(t.game).Window.Timer1Enabled);
+        EXPECT_FALSE(StateOf(t.game).GameOver);
+        EXPECT_EQ(StateOf(t.game).ConflictFlag, 0);
     }
 }
 
@@ -142,23 +143,23 @@ TEST(SolveAndShow, ARuneGivenSevenTimesStopsThePicturesWithAMessage)
     // A damaged saved game: rune 1 a seventh time, in cell 2. The pool of
     // six pictures runs dry at the seventh 1 in cell order (cell 32).
     SolverGame t;
-    for (int n = 1; n <= kCellCount; ++n) t.game.state.board[n].Value = SolvedValue(n);
-    t.game.state.board[2].Value = 1;
+    for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).board[n].Value = SolvedValue(n);
+    StateOf(t.game).board[2].Value = 1;
     Game literal = t.game;
 
     t.game.SolveAndCheckEnd();
     reference::SolveAndCheckEnd(literal);
 
-    EXPECT_TRUE(SameState(literal.state, t.game.state));
-    EXPECT_EQ(t.game.state.Window.Label10.Caption, "Fehler beim platzieren");
-    EXPECT_EQ(t.game.state.Window.Label10.Color, kDarkGreen);
-    EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[1], LastRunePicture(1) + 1);
+    EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
+    EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, "Fehler beim platzieren");
+    EXPECT_EQ(StateOf(t.game).Window.Label10.Color, kDarkGreen);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[1], LastRunePicture(1) + 1);
     EXPECT_TRUE(Covers(t.game, LastRunePicture(1), 27));
-    EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[6],
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[6],
               LastRunePicture(6) + 1);  // all its cells come before 32
-    EXPECT_EQ(t.game.state.Window.Pictures.RunePoolNext[5], LastRunePicture(5));  // its cell 36 is skipped
-    EXPECT_EQ(t.game.state.ConflictFlag, 0);
-    EXPECT_TRUE(t.game.state.GameOver);
+    EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[5], LastRunePicture(5));  // its cell 36 is skipped
+    EXPECT_EQ(StateOf(t.game).ConflictFlag, 0);
+    EXPECT_TRUE(StateOf(t.game).GameOver);
 }
 
 }  // namespace

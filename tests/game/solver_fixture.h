@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "game/generator.h"
 #include "game/random.h"
 #include "support/grids.h"
@@ -25,7 +26,7 @@ struct SolverGame {
     void SetValues(const std::array<int32_t, 36>& values)
     {
         for (int n = 1; n <= kCellCount; ++n)
-            game.state.board[n].Value = values[static_cast<std::size_t>(n - 1)];
+            StateOf(game).board[n].Value = values[static_cast<std::size_t>(n - 1)];
     }
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "game/game_internal.h"
 #include "game/play_board.h"
 
 namespace quarvelo {
@@ -43,37 +44,38 @@ TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
     t.random.draws = {4, 4};
     c.place(g);
     ASSERT_TRUE(t.Shows(c.picture, 1));
-    const int chosen = g.state.CurrentCell;
-    g.state.UnsavedChanges = false;
+    const int chosen = StateOf(g).CurrentCell;
+    StateOf(g).UnsavedChanges = false;
 
     g.Undo();
 
-    EXPECT_EQ(g.state.board[1].Value, Current);
-    EXPECT_EQ(g.state.board[chosen].Value, Empty);
+    EXPECT_EQ(StateOf(g).board[1].Value, Current);
+    EXPECT_EQ(StateOf(g).board[chosen].Value, Empty);
     EXPECT_EQ(t.CountValue(Current), 1);
-    EXPECT_EQ(g.state.CurrentCell, 1);
+    EXPECT_EQ(StateOf(g).CurrentCell, 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
     EXPECT_FALSE(t.Image(c.picture).Visible);
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(g.state.Window.Pictures.RunePoolNext[r], r == 3 ? 61 : 42 + 6 * r);
-    EXPECT_EQ(g.state.Window.Pictures.NeutralPoolNext, 84);
-    EXPECT_EQ(g.state.NeutralCount, 0);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[r], r == 3 ? 61 : 42 + 6 * r);
+    EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, 84);
+    EXPECT_EQ(StateOf(g).NeutralCount, 0);
     for (int p = kFirstMark; p <= kLastMark; ++p) EXPECT_FALSE(t.Image(p).Visible);
     for (int n = 1; n <= kCellCount; ++n) EXPECT_FALSE(t.Image(OverlayOf(n)).Visible);
-    EXPECT_EQ(g.state.Window.Pictures.MarkPoolNext, kFirstMark);
-    EXPECT_EQ(g.state.Window.Pictures.OverlayPoolNext, kFirstOverlay);
-    EXPECT_FALSE(g.state.UndoArmed);
-    EXPECT_EQ(g.state.UndoRemaining, 2);
-    EXPECT_EQ(g.state.Window.Button3.Caption, "| | | | |");
-    EXPECT_TRUE(g.state.Window.Button3.Visible);
-    EXPECT_EQ(g.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
-    EXPECT_TRUE(g.state.Window.Label11.Visible);
-    EXPECT_FALSE(g.state.UnsavedChanges);
+    EXPECT_EQ(StateOf(g).Window.Pictures.MarkPoolNext, kFirstMark);
+    EXPECT_EQ(StateOf(g).Window.Pictures.OverlayPoolNext, kFirstOverlay);
+    EXPECT_FALSE(StateOf(g).UndoArmed);
+    EXPECT_EQ(StateOf(g).UndoRemaining, 2);
+    EXPECT_EQ(StateOf(g).Window.Button3.Caption, "| | | | |");
+    EXPECT_TRUE(StateOf(g).Window.Button3.Visible);
+    EXPECT_EQ(StateOf(g).Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 2");
+    EXPECT_TRUE(StateOf(g).Window.Label11.Visible);
+    EXPECT_FALSE(StateOf(g).UnsavedChanges);
 
     // The same placement again hands out the same picture.
     c.place(g);
     EXPECT_TRUE(t.Shows(c.picture, 1));
-    EXPECT_EQ(c.kind == Neutral ? g.state.Window.Pictures.NeutralPoolNext
-                                : g.state.Window.Pictures.RunePoolNext[c.kind],
+    EXPECT_EQ(c.kind == Neutral ? StateOf(g).Window.Pictures.NeutralPoolNext
+                                : StateOf(g).Window.Pictures.RunePoolNext[c.kind],
               c.picture + 1);
 }
 
@@ -89,9 +91,9 @@ TEST(Undo, AfterMovingTheCurrentPositionThatCellIsEmptiedAgain)
 
     t.game.Undo();
 
-    EXPECT_EQ(t.game.state.board[30].Value, Empty);
-    EXPECT_EQ(t.game.state.board[2].Value, Empty);
-    EXPECT_EQ(t.game.state.board[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).board[30].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).board[2].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
     EXPECT_EQ(t.CountValue(Current), 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
 }
@@ -99,17 +101,17 @@ TEST(Undo, AfterMovingTheCurrentPositionThatCellIsEmptiedAgain)
 TEST(Undo, TheLastStepHidesButtonAndLabel)
 {
     PlayBoard t({}, 1);
-    t.game.state.UndoRemaining = 1;
+    StateOf(t.game).UndoRemaining = 1;
     t.game.PlaceRune(2);
 
     t.game.Undo();
 
-    EXPECT_EQ(t.game.state.UndoRemaining, 0);
-    EXPECT_EQ(t.game.state.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 0");
-    EXPECT_FALSE(t.game.state.Window.Label11.Visible);
-    EXPECT_FALSE(t.game.state.Window.Button3.Visible);
-    EXPECT_FALSE(t.game.state.UndoArmed);
-    EXPECT_EQ(t.game.state.board[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).UndoRemaining, 0);
+    EXPECT_EQ(StateOf(t.game).Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 0");
+    EXPECT_FALSE(StateOf(t.game).Window.Label11.Visible);
+    EXPECT_FALSE(StateOf(t.game).Window.Button3.Visible);
+    EXPECT_FALSE(StateOf(t.game).UndoArmed);
+    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
 }
 
 TEST(Undo, ASecondClickInARowDoesNothing)
@@ -117,23 +119,23 @@ TEST(Undo, ASecondClickInARowDoesNothing)
     PlayBoard t({}, 1);
     t.game.PlaceRune(2);
     t.game.Undo();
-    const GameState once = t.game.state;
+    const GameState once = StateOf(t.game);
 
     t.game.Undo();
 
-    EXPECT_TRUE(SameState(once, t.game.state));
+    EXPECT_TRUE(SameState(once, StateOf(t.game)));
 }
 
 TEST(Undo, AfterTheEndNothingCanBeTakenBack)
 {
     PlayBoard t(SolvedBoard({36}), 36);
     t.game.PlaceRune(SolvedValue(36));
-    ASSERT_TRUE(t.game.state.GameOver);
-    const GameState ended = t.game.state;
+    ASSERT_TRUE(StateOf(t.game).GameOver);
+    const GameState ended = StateOf(t.game);
 
     t.game.Undo();
 
-    EXPECT_TRUE(SameState(ended, t.game.state));
+    EXPECT_TRUE(SameState(ended, StateOf(t.game)));
 }
 
 }  // namespace

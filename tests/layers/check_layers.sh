@@ -39,6 +39,13 @@ if [ -n "$report" ]; then
     status=1
 fi
 
+# The game's inner steps and writable state are for the game, its tools and
+# tests; a front end reaches the game through its verbs only.
+if grep -nE 'game/game_internal\.h|GameInternals|StateOf' "$top"/app/*.h "$top"/app/*.cpp "$top"/web/*.cpp; then
+    echo "a front end reaches into the game's inner steps or state"
+    status=1
+fi
+
 handlers='TForm[0-9]|Image[0-9]+Click|Button[0-9]+Click|Timer1Timer|Spielspeichern1Click|Spielladen1Click|FormCloseQuery|FormCreate'
 if grep -nE "\\b($handlers)\\b" "$top"/board/*.h "$top"/search/*.h "$top"/formats/*.h "$top"/game/*.h; then
     echo "a core header names a window handler"

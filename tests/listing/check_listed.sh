@@ -10,7 +10,7 @@ status=0
 
 # Files not built yet, each to be taken out of this list when it is; one
 # that is named after all fails too, so the list cannot go stale.
-known_unlisted="tests/app/screen_reader_test.cpp"
+known_unlisted=""
 
 named_in() {  # CMAKELISTS PATH
     grep -qE "(^|[[:space:]\"(/])$(printf '%s' "$2" | sed 's/[.]/[.]/g')([[:space:]\")]|$)" "$1"

@@ -14,6 +14,7 @@
 
 #include "board/board.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "game/random.h"
 #include "support/board_invariants.h"
 #include "support/grids.h"
@@ -61,8 +62,8 @@ public:
         game_.ProgramDirectory = folder_.path();
         dialogs_.onHighScoreModal = [this] {
             if (Draw(2) == 0) return;  // closed without an entry
-            game_.state.Form3.Edit1 = "Spieler " + std::to_string(Draw(1000));
-            game_.EnterHighScore();
+            StateOf(game_).Form3.Edit1 = "Spieler " + std::to_string(Draw(1000));
+            game_.EnterHighScore(StateOf(game_).Form3.Edit1);
         };
     }
 
@@ -72,11 +73,11 @@ public:
         StartNewGame();
         if (::testing::Test::HasFailure()) return;
         skill_ = std::array{0.5, 0.9, 1.0}[static_cast<std::size_t>(Draw(3))];
-        for (int step = 0; step < 2000 && !game_.state.GameOver; ++step) {
+        for (int step = 0; step < 2000 && !StateOf(game_).GameOver; ++step) {
             PlayOneStep();
             if (::testing::Test::HasFailure()) return;
         }
-        ASSERT_TRUE(game_.state.GameOver) << "the game did not end";
+        ASSERT_TRUE(StateOf(game_).GameOver) << "the game did not end";
     }
 
     int Wins() const { return wins_; }
@@ -91,21 +92,21 @@ private:
     {
         // Now and then the dialog is closed first: nothing on the board changes.
         if (Draw(10) == 0) {
-            const Board before = game_.state.board;
+            const Board before = StateOf(game_).board;
             dialogs_.onNewGameDialog = nullptr;
             game_.RequestNewGame();
-            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(game_.state.board[n].Value, before[n].Value);
+            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(StateOf(game_).board[n].Value, before[n].Value);
         }
         const int difficulty = 1 + Draw(3);
         dialogs_.onNewGameDialog = [this, difficulty] {
-            game_.state.Form4.SelectedRadio = difficulty;
-            game_.ConfirmNewGame();
+            StateOf(game_).Form4.SelectedRadio = difficulty;
+            game_.ConfirmNewGame(StateOf(game_).Form4.SelectedRadio);
         };
         game_.RequestNewGame();
-        ASSERT_FALSE(game_.state.GameOver);
-        ASSERT_EQ(CountOccupied(game_.state.board), 7);
+        ASSERT_FALSE(StateOf(game_).GameOver);
+        ASSERT_EQ(CountOccupied(StateOf(game_).board), 7);
         constexpr std::array<int32_t, 4> kUndoSteps{0, 5, 3, 1};
-        ASSERT_EQ(game_.state.UndoRemaining, kUndoSteps[static_cast<std::size_t>(difficulty)]);
+        ASSERT_EQ(StateOf(game_).UndoRemaining, kUndoSteps[static_cast<std::size_t>(difficulty)]);
         CheckInvariants("new game");
     }
 
@@ -116,11 +117,11 @@ private:
         std::string what;
         if (action < 25) {
             const int cell = 1 + Draw(kCellCount);
-            const bool free = game_.state.board[cell].Value == Empty;
+            const bool free = StateOf(game_).board[cell].Value == Empty;
             game_.ClickCell(cell);
             what = "click on cell " + std::to_string(cell);
             if (free) {
-                ASSERT_EQ(game_.state.CurrentCell, cell) << what;
+                ASSERT_EQ(StateOf(game_).CurrentCell, cell) << what;
             }
         } else if (action < 85) {
             PlaceRune();
@@ -130,18 +131,18 @@ private:
             what = "neutral element";
             CheckPlacedNeutral();
         } else if (action < 94) {
-            if (game_.state.UndoArmed) ++undos_;
+            if (StateOf(game_).UndoArmed) ++undos_;
             game_.Undo();
             what = "undo";
         } else if (action < 97) {
-            if (game_.state.Window.Timer1Enabled) game_.Tick();
+            if (StateOf(game_).Window.Timer1Enabled) game_.Tick();
             what = "tick";
         } else {
             SaveAndLoad();
             what = "save and load";
         }
         CheckInvariants(what);
-        if (game_.state.GameOver)
+        if (StateOf(game_).GameOver)
             CheckVerdict(modalsBefore);
         else
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore) << "high-score window opened during play";
@@ -151,34 +152,34 @@ private:
     // player would; otherwise any rune, which may well be converted.
     void PlaceRune()
     {
-        const int cell = game_.state.CurrentCell;
+        const int cell = StateOf(game_).CurrentCell;
         int32_t rune = 1 + Draw(6);
         if (std::uniform_real_distribution<double>(0, 1)(player_) < skill_) {
-            Board solved = game_.state.board;
+            Board solved = StateOf(game_).board;
             if (Complete(solved)) rune = solved[cell].Value;
         }
-        const bool fits = Fits(game_.state.board, cell, rune);
-        const int32_t neutralsBefore = game_.state.Window.Pictures.NeutralPoolNext;
+        const bool fits = Fits(StateOf(game_).board, cell, rune);
+        const int32_t neutralsBefore = StateOf(game_).Window.Pictures.NeutralPoolNext;
         game_.PlaceRune(rune);
-        ASSERT_EQ(game_.state.board[cell].Value, fits ? rune : int32_t{Neutral})
+        ASSERT_EQ(StateOf(game_).board[cell].Value, fits ? rune : int32_t{Neutral})
             << "rune " << rune << " on " << cell;
-        ASSERT_EQ(game_.state.Window.Pictures.NeutralPoolNext, neutralsBefore + (fits ? 0 : 1));
-        ASSERT_TRUE(game_.state.UndoArmed || game_.state.GameOver);
-        ASSERT_EQ(game_.state.UndoValue, fits ? rune : int32_t{Neutral});
+        ASSERT_EQ(StateOf(game_).Window.Pictures.NeutralPoolNext, neutralsBefore + (fits ? 0 : 1));
+        ASSERT_TRUE(StateOf(game_).UndoArmed || StateOf(game_).GameOver);
+        ASSERT_EQ(StateOf(game_).UndoValue, fits ? rune : int32_t{Neutral});
     }
 
     void CheckPlacedNeutral()
     {
-        if (!game_.state.GameOver) {
-            ASSERT_EQ(game_.state.UndoValue, Neutral);
+        if (!StateOf(game_).GameOver) {
+            ASSERT_EQ(StateOf(game_).UndoValue, Neutral);
         }
-        ASSERT_EQ(game_.state.board[game_.state.UndoCell].Value, Neutral);
+        ASSERT_EQ(StateOf(game_).board[StateOf(game_).UndoCell].Value, Neutral);
     }
 
     // Save the game in progress and load it back, or load an earlier file.
     void SaveAndLoad()
     {
-        const int occupied = CountOccupied(game_.state.board);
+        const int occupied = CountOccupied(StateOf(game_).board);
         const std::string name = (folder_ / ("spiel-" + std::to_string(saves_))).string();
         dialogs_.saveName = name;
         dialogs_.messages.clear();
@@ -191,22 +192,22 @@ private:
         if (saved_.empty()) return;
 
         const bool same = savable && Draw(2) == 0;
-        const Board before = game_.state.board;
-        const int32_t current = game_.state.CurrentCell, minutes = game_.state.ClockMinutes,
-                      seconds = game_.state.ClockSeconds;
+        const Board before = StateOf(game_).board;
+        const int32_t current = StateOf(game_).CurrentCell, minutes = StateOf(game_).ClockMinutes,
+                      seconds = StateOf(game_).ClockSeconds;
         dialogs_.openName =
             same ? saved_.back() : saved_[static_cast<std::size_t>(Draw(static_cast<int>(saved_.size())))];
         dialogs_.messages.clear();
         game_.LoadGame();
         ++loads_;
         ASSERT_TRUE(dialogs_.messages.empty()) << "a saved game was refused: " << dialogs_.messages[0].text;
-        ASSERT_FALSE(game_.state.UndoArmed);
+        ASSERT_FALSE(StateOf(game_).UndoArmed);
         if (!same) return;
         for (int n = 1; n <= kCellCount; ++n)
-            ASSERT_EQ(game_.state.board[n].Value, before[n].Value) << "cell " << n;
-        ASSERT_EQ(game_.state.CurrentCell, current);
-        ASSERT_EQ(game_.state.ClockMinutes, minutes);
-        ASSERT_EQ(game_.state.ClockSeconds, seconds);
+            ASSERT_EQ(StateOf(game_).board[n].Value, before[n].Value) << "cell " << n;
+        ASSERT_EQ(StateOf(game_).CurrentCell, current);
+        ASSERT_EQ(StateOf(game_).ClockMinutes, minutes);
+        ASSERT_EQ(StateOf(game_).ClockSeconds, seconds);
     }
 
     void CheckInvariants(const std::string& after)
@@ -219,21 +220,21 @@ private:
 
     void CheckVerdict(int modalsBefore)
     {
-        ASSERT_EQ(CountOccupied(game_.state.board), kCellCount);
-        ASSERT_FALSE(game_.state.Window.Timer1Enabled);
-        ASSERT_FALSE(game_.state.Window.Button3.Visible);
-        ASSERT_FALSE(game_.state.UndoArmed);
+        ASSERT_EQ(CountOccupied(StateOf(game_).board), kCellCount);
+        ASSERT_FALSE(StateOf(game_).Window.Timer1Enabled);
+        ASSERT_FALSE(StateOf(game_).Window.Button3.Visible);
+        ASSERT_FALSE(StateOf(game_).UndoArmed);
         if (CountCells(game_, Neutral) <= 1) {
             ++wins_;
-            const int32_t m = game_.state.ClockMinutes;
-            ASSERT_EQ(game_.state.Window.Label1.Caption, "Du löst das Quarvelo in " + std::to_string(m) +
-                                                             (m == 1 ? " Minute und " : " Minuten und ") +
-                                                             std::to_string(game_.state.ClockSeconds) +
-                                                             " Sekunden.");
+            const int32_t m = StateOf(game_).ClockMinutes;
+            ASSERT_EQ(StateOf(game_).Window.Label1.Caption, "Du löst das Quarvelo in " + std::to_string(m) +
+                                                                (m == 1 ? " Minute und " : " Minuten und ") +
+                                                                std::to_string(StateOf(game_).ClockSeconds) +
+                                                                " Sekunden.");
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore + 1);
         } else {
             ++losses_;
-            ASSERT_EQ(game_.state.Window.Label1.Caption, "Schade...leider nicht erfolgreich gelöst!");
+            ASSERT_EQ(StateOf(game_).Window.Label1.Caption, "Schade...leider nicht erfolgreich gelöst!");
             ASSERT_EQ(dialogs_.highScoreModals, modalsBefore);
         }
         for (const auto& m : dialogs_.messages)

@@ -9,18 +9,19 @@
 
 #include "board/board.h"
 #include "game/game.h"
+#include "game/game_internal.h"
 
 namespace quarvelo::testing_support {
 
 inline const Picture& ImageOf(const Game& game, int picture)
 {
-    return game.state.Window.Pictures[picture];
+    return StateOf(game).Window.Pictures[picture];
 }
 
 inline bool StandsOn(const Game& game, int picture, int cell)
 {
     const Picture& p = ImageOf(game, picture);
-    return p.Visible && p.Left == game.state.board[cell].Left && p.Top == game.state.board[cell].Top;
+    return p.Visible && p.Left == StateOf(game).board[cell].Left && p.Top == StateOf(game).board[cell].Top;
 }
 
 // The cell whose piece position the picture occupies, 0 for none.
@@ -34,7 +35,7 @@ inline int CellUnder(const Game& game, int picture)
 inline int CountCells(const Game& game, int32_t value)
 {
     int count = 0;
-    for (int n = 1; n <= kCellCount; ++n) count += game.state.board[n].Value == value;
+    for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).board[n].Value == value;
     return count;
 }
 
@@ -48,8 +49,8 @@ inline std::string FindPoolFault(const Game& game, bool bareMysteryAllowed)
     for (int kind = 1; kind <= Neutral; ++kind) {
         const int first = kind == Neutral ? kFirstNeutral : FirstRunePicture(kind);
         const int last = kind == Neutral ? kLastNeutral : LastRunePicture(kind);
-        const int32_t cursor = kind == Neutral ? game.state.Window.Pictures.NeutralPoolNext
-                                               : game.state.Window.Pictures.RunePoolNext[kind];
+        const int32_t cursor = kind == Neutral ? StateOf(game).Window.Pictures.NeutralPoolNext
+                                               : StateOf(game).Window.Pictures.RunePoolNext[kind];
         const std::string pool = "pool " + std::to_string(kind) + ": ";
         if (cursor < first || cursor > last + 1)
             return pool + "cursor " + std::to_string(cursor) + " out of range";
@@ -64,25 +65,25 @@ inline std::string FindPoolFault(const Game& game, bool bareMysteryAllowed)
             const int cell = CellUnder(game, p);
             if (cell == 0)
                 return pool + "picture " + std::to_string(p) + " below the cursor is not on a cell";
-            if (game.state.board[cell].Value != kind)
+            if (StateOf(game).board[cell].Value != kind)
                 return pool + "picture " + std::to_string(p) + " on cell " + std::to_string(cell) +
-                       " holding " + std::to_string(game.state.board[cell].Value);
+                       " holding " + std::to_string(StateOf(game).board[cell].Value);
             if (shown[cell]) return pool + "two pictures on cell " + std::to_string(cell);
             shown[cell] = true;
         }
         for (int n = 1; n <= kCellCount; ++n) {
-            if (game.state.board[n].Value != kind || shown[n]) continue;
-            if (bareMysteryAllowed && kind != Neutral && n == game.state.MysteryCell) continue;
+            if (StateOf(game).board[n].Value != kind || shown[n]) continue;
+            if (bareMysteryAllowed && kind != Neutral && n == StateOf(game).MysteryCell) continue;
             return pool + "cell " + std::to_string(n) + " holds the piece but shows no picture of it";
         }
     }
     // Said on its own because the end of a game judges by this cursor.
-    if (game.state.Window.Pictures.NeutralPoolNext - kFirstNeutral != CountCells(game, Neutral))
-        return "NeutralPoolNext " + std::to_string(game.state.Window.Pictures.NeutralPoolNext) + " but " +
+    if (StateOf(game).Window.Pictures.NeutralPoolNext - kFirstNeutral != CountCells(game, Neutral))
+        return "NeutralPoolNext " + std::to_string(StateOf(game).Window.Pictures.NeutralPoolNext) + " but " +
                std::to_string(CountCells(game, Neutral)) + " neutral elements";
-    if (game.state.MysteryCell >= 1 && game.state.MysteryCell <= kCellCount &&
-        !StandsOn(game, kMystery, game.state.MysteryCell))
-        return "the mysterious element is not on cell " + std::to_string(game.state.MysteryCell);
+    if (StateOf(game).MysteryCell >= 1 && StateOf(game).MysteryCell <= kCellCount &&
+        !StandsOn(game, kMystery, StateOf(game).MysteryCell))
+        return "the mysterious element is not on cell " + std::to_string(StateOf(game).MysteryCell);
     return "";
 }
 
@@ -93,11 +94,12 @@ inline std::string FindCurrentFault(const Game& game)
     const int currents = CountCells(game, Current);
     if (currents > 1) return std::to_string(currents) + " cells hold Current";
     if (currents == 1) {
-        if (game.state.CurrentCell < 1 || game.state.CurrentCell > kCellCount ||
-            game.state.board[game.state.CurrentCell].Value != Current)
-            return "CurrentCell " + std::to_string(game.state.CurrentCell) + " does not hold Current";
-        if (!StandsOn(game, kMarker, game.state.CurrentCell)) return "the marker is not on the current cell";
-    } else if (CountOccupied(game.state.board) != kCellCount) {
+        if (StateOf(game).CurrentCell < 1 || StateOf(game).CurrentCell > kCellCount ||
+            StateOf(game).board[StateOf(game).CurrentCell].Value != Current)
+            return "CurrentCell " + std::to_string(StateOf(game).CurrentCell) + " does not hold Current";
+        if (!StandsOn(game, kMarker, StateOf(game).CurrentCell))
+            return "the marker is not on the current cell";
+    } else if (CountOccupied(StateOf(game).board) != kCellCount) {
         return "no current position on a board that is not full";
     }
     return "";
@@ -107,11 +109,11 @@ inline std::string FindCurrentFault(const Game& game)
 inline std::string FindDuplicateRune(const Game& game)
 {
     for (int a = 1; a <= kCellCount; ++a) {
-        const int32_t v = game.state.board[a].Value;
+        const int32_t v = StateOf(game).board[a].Value;
         if (v < 1 || v > 6) continue;
         for (int b = a + 1; b <= kCellCount; ++b) {
             const bool shareUnit = RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b);
-            if (shareUnit && game.state.board[b].Value == v)
+            if (shareUnit && StateOf(game).board[b].Value == v)
                 return "rune " + std::to_string(v) + " on cells " + std::to_string(a) + " and " +
                        std::to_string(b);
         }

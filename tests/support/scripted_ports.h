@@ -53,17 +53,19 @@ public:
     LocalDateTime now{2024, 1, 7, 9, 5, 3};
     int newGameDialogs = 0;
     int highScoreModals = 0;
+    std::vector<Outcome> wins;  // what each high-score window was opened after
     // Run inside the modal dialogs, as a player's clicks would be.
     std::function<void()> onNewGameDialog;
     std::function<void()> onHighScoreModal;
 
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
+    // Texts are kept as the German a player reads.
+    void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override
     {
-        messages.push_back({caption, text, icon});
+        messages.push_back({German(caption), German(text), icon});
     }
-    Answer AskYesNo(const std::string& caption, const std::string& text) override
+    Answer AskYesNo(const Text& caption, const Text& text) override
     {
-        questions.push_back(caption + "|" + text);
+        questions.push_back(German(caption) + "|" + German(text));
         if (dismiss) return Answer::Cancel;
         return answerYes ? Answer::Yes : Answer::No;
     }
@@ -84,9 +86,10 @@ public:
         ++newGameDialogs;
         if (onNewGameDialog) onNewGameDialog();
     }
-    void ShowHighScoreModal() override
+    void ShowHighScoreModal(const Outcome& won) override
     {
         ++highScoreModals;
+        wins.push_back(won);
         if (onHighScoreModal) onHighScoreModal();
     }
     LocalDateTime Now() override { return now; }

@@ -83,7 +83,7 @@ try {
             const started = performance.now();
             game.confirmNewGame(3);
             ms += performance.now() - started;
-            attempts += JSON.parse(game.state()).attempts;
+            attempts += game.state().attempts;
         }
         return {ms, attempts};
     }, seed, count);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "game/random.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
@@ -61,14 +62,14 @@ void GenerateHard(benchmark::State& state, Run& run)
     for (auto _ : state) {
         quarvelo::SeededRandom random(++seed);
         Game game(random, dialogs);
-        game.state.Difficulty = 3;
+        StateOf(game).Difficulty = 3;
         const double start = ThreadSeconds();
         Generate(game);
         const double seconds = ThreadSeconds() - start;
         state.SetIterationTime(seconds);
         run.micros.push_back(seconds * 1e6);
-        run.counts.push_back(game.state.SolutionCount);
-        run.attempts.push_back(game.state.GeneratorAttempts);
+        run.counts.push_back(StateOf(game).SolutionCount);
+        run.attempts.push_back(StateOf(game).GeneratorAttempts);
     }
     state.counters["median_us"] = Percentile(run.micros, 0.5);
     state.counters["p99_us"] = Percentile(run.micros, 0.99);
@@ -106,9 +107,9 @@ void BM_SearchAllocations(benchmark::State& state)
         for (uint64_t seed = 1; seed <= 20; ++seed) {
             quarvelo::SeededRandom random(seed);
             Game game(random, dialogs);
-            game.state.Difficulty = d;
+            StateOf(game).Difficulty = d;
             game.GeneratePuzzle();
-            boards.push_back(game.state.board);
+            boards.push_back(StateOf(game).board);
         }
     }
     long calls = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/game_internal.h"
 #include "game/random.h"
 #include "game/search_display.h"
 
@@ -130,7 +131,7 @@ int Count()
             continue;
         }
         Game game(random, dialogs);
-        for (int n = 1; n <= 36; ++n) game.state.board[n].Value = values[static_cast<std::size_t>(n - 1)];
+        for (int n = 1; n <= 36; ++n) StateOf(game).board[n].Value = values[static_cast<std::size_t>(n - 1)];
         const bool possible = game.CheckSolvability();
         const int32_t solutions = game.CountSolutions();
         std::cout << (possible ? quarvelo::kPossible : quarvelo::kImpossible) << ' ' << solutions << '\n';
@@ -158,12 +159,12 @@ int Generate(const std::vector<std::string_view>& args)
     quarvelo::SeededRandom random(seed ? *seed : quarvelo::SeededRandom::SeedFromTime());
     quarvelo::SilentDialogs dialogs;
     Game game(random, dialogs);
-    game.state.Difficulty = static_cast<int32_t>(*difficulty);
+    StateOf(game).Difficulty = static_cast<int32_t>(*difficulty);
     for (uint64_t i = 0; i < *count; ++i) {
         game.GeneratePuzzle();
-        for (int n = 1; n <= 36; ++n) std::cout << game.state.board[n].Value << ' ';
-        std::cout << game.state.SolutionCount << ' ' << game.state.MysteryCell << ' '
-                  << game.state.GeneratorAttempts << '\n';
+        for (int n = 1; n <= 36; ++n) std::cout << StateOf(game).board[n].Value << ' ';
+        std::cout << StateOf(game).SolutionCount << ' ' << StateOf(game).MysteryCell << ' '
+                  << StateOf(game).GeneratorAttempts << '\n';
         if (OutputFailed()) return ReportOutputFailure();
     }
     return Finish(0);

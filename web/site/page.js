@@ -6,16 +6,15 @@
 
 (() => {
     const kStageWidth = 670;
-    const kStageHeight = 386;
+    const kClientHeight = 366;
+    const kMenuBarHeight = 20;
+    const kStageHeight = kClientHeight + kMenuBarHeight;
     // The artwork of each kind of picture, in the core's order.
     const kArtwork = ['tile_light', 'tile_dark', 'tile_highlight', 'rune1', 'rune2', 'rune3', 'rune4', 'rune5',
                       'rune6', 'neutral', 'marker', 'mystery', 'unoccupied', 'red_mark'];
     const kTileKinds = 3;  // the first three kinds are 52 x 52, the rest 40 x 40
     const kScoreKey = 'quarvelo.Score.dat';
     const kKeptGameKey = 'quarvelo.laufendes-Spiel';
-    const kProgramDirectory = '/quarvelo';
-    const kScorePath = kProgramDirectory + '/Score.dat';
-    const kPickedPath = '/open/Spielstand.ini';
 
     const $ = (id) => document.getElementById(id);
     const T = (text) => window.quarveloTexts.tr(text);  // the page's own texts, translated
@@ -24,7 +23,8 @@
     const backdrop = $('backdrop');
 
     let core = null;
-    let game = null;  // the core's verbs
+    let game = null;  // the core's exports (web/bindings.cpp)
+    let paths = null;  // the core's in-memory files: scoreFile, picked
     let model = null;
     let clock = null;
     const pictures = [];
@@ -179,7 +179,7 @@
         element.hidden = !label.visible;
     }
     function Mirror() {
-        model = JSON.parse(game.state());
+        model = game.state();
         for (let n = 1; n < pictures.length; ++n) {
             const picture = pictures[n];
             if (!picture) continue;
@@ -217,7 +217,7 @@
         const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => game.palettePicture(piece));
         palette.forEach((n, i) => actions.set(n, i < 6 ? () => game.placeRune(i + 1) : () => game.placeNeutral()));
         const before = $('Button1');
-        for (const n of JSON.parse(game.drawingOrder())) {
+        for (const n of game.drawingOrder()) {
             const kind = game.pictureKind(n);
             const picture = document.createElement('div');
             picture.className = `picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}`;
@@ -265,18 +265,18 @@
         if (!file || !game) return;
         // The game reads no more than the first records; the rest stays on the device.
         const bytes = new Uint8Array(await file.slice(0, 64 * 1024).arrayBuffer());
-        core.FS.writeFile(kPickedPath, bytes);
-        Forward(() => game.load(kPickedPath));
-        core.FS.unlink(kPickedPath);
+        core.FS.writeFile(paths.picked, bytes);
+        Forward(() => game.load(paths.picked));
+        core.FS.unlink(paths.picked);
     });
 
     // The list lives in the browser's storage as the bytes of "Score.dat".
     function StoreScores() {
         let bytes;
-        try { bytes = core.FS.readFile(kScorePath); } catch (e) { return; }
+        try { bytes = core.FS.readFile(paths.scoreFile); } catch (e) { return; }
         if (StorageSet(kScoreKey, ToBase64(bytes))) return;
         // Storage refused: the game reports it as a list it cannot write.
-        core.FS.chmod(kScorePath, 0o444);
+        core.FS.chmod(paths.scoreFile, 0o444);
         Forward(() => game.readHighScores());
     }
 
@@ -301,9 +301,9 @@
         keptGameQuestion = false;
         StorageRemove(kKeptGameKey);
         if (!yes) return;
-        core.FS.writeFile(kPickedPath, kept);
-        Forward(() => game.resume(kPickedPath));
-        core.FS.unlink(kPickedPath);
+        core.FS.writeFile(paths.picked, kept);
+        Forward(() => game.resume(paths.picked));
+        core.FS.unlink(paths.picked);
     }
 
     function Ende() {
@@ -412,41 +412,17 @@
 
     Promise.all([createQuarvelo({ports}), artwork, window.quarveloTexts.ready]).then(([module]) => {
         core = module;
-        const c = (name, result, args) => module.cwrap(name, result, args);
-        game = {
-            start: c('qv_start', null, ['number']),
-            state: c('qv_state', 'string', []),
-            clickCell: c('qv_click_cell', null, ['number']),
-            placeRune: c('qv_place_rune', null, ['number']),
-            placeNeutral: c('qv_place_neutral', null, []),
-            undo: c('qv_undo', null, []),
-            undoByKey: c('qv_undo_by_key', null, []),
-            tick: c('qv_tick', null, []),
-            requestNewGame: c('qv_request_new_game', null, []),
-            confirmNewGame: c('qv_confirm_new_game', null, ['number']),
-            move: c('qv_move', null, ['number']),
-            save: c('qv_save', 'string', []),
-            load: c('qv_load', null, ['string']),
-            keepGame: c('qv_keep_game', 'string', []),
-            resume: c('qv_resume', null, ['string']),
-            enterHighScore: c('qv_enter_high_score', null, ['string']),
-            readHighScores: c('qv_read_high_scores', null, []),
-            showList: c('qv_show_list', null, []),
-            pictureKind: c('qv_picture_kind', 'number', ['number']),
-            drawingOrder: c('qv_drawing_order', 'string', []),
-            palettePicture: c('qv_palette_picture', 'number', ['number']),
-            overlayOf: c('qv_overlay_of', 'number', ['number']),
-        };
+        game = module;
+        paths = game.paths();
         const fs = module.FS;
-        for (const folder of [kProgramDirectory, '/saves', '/open']) fs.mkdir(folder);
         const stored = StorageGet(kScoreKey);
         const scores = stored === null ? null : FromBase64(stored);
         const writable = StorageWritable();
-        if (stored !== null || !writable) fs.writeFile(kScorePath, scores || new Uint8Array(0));
+        if (stored !== null || !writable) fs.writeFile(paths.scoreFile, scores || new Uint8Array(0));
         // A list that cannot be kept is reported like a file without write
         // access, one that cannot be decoded like a file that cannot be read.
-        if (stored !== null && scores === null) fs.chmod(kScorePath, 0o000);
-        else if (!writable) fs.chmod(kScorePath, 0o444);
+        if (stored !== null && scores === null) fs.chmod(paths.scoreFile, 0o000);
+        else if (!writable) fs.chmod(paths.scoreFile, 0o444);
         game.start(Date.now());
         CreatePictures();
         Forward(() => {});
