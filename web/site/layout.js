@@ -97,7 +97,7 @@ window.QuarveloLayout = (() => {
             plan.start = {x, y: top + kBar + 4 + kGap, w: Math.min(across, 320), h: kBar + 4};
             plan.toggle = {x, y: plan.start.y + kBar + 4 + kGap, w: 120, h: kBar + 4};
             plan.long = {x, y: plan.toggle.y + kBar + 4 + kGap, w: across, h: height - plan.toggle.y - 2 * kBar - 3 * kGap};
-            plan.legend = {x: kGap, y: top, w: width - 2 * kGap, h: height - top - kGap};
+            plan.legend = {x: kGap, y: top, w: board + kGap + slot, h: board};
         }
         if (!source) return plan;
         plan.boardScale = plan.board.size / source.boardSize;
