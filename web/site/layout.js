@@ -70,8 +70,10 @@ window.QuarveloLayout = (() => {
             // Below the board: palette, controls, start button and a line for the long clock text.
             const below = slot + 3 * (kBar + 4) + 4 * kGap;
             const board = Math.min(across, height - top - kGap - below);
-            plan.board = {x: (width - board) / 2, y: top, size: board};
-            const paletteTop = top + board + kGap;
+            // What is left over goes above and below, in equal parts.
+            const first = top + Math.max(0, (height - top - kGap - below - board) / 2);
+            plan.board = {x: (width - board) / 2, y: first, size: board};
+            const paletteTop = first + board + kGap;
             const row = Math.min(across, 7 * slot);
             plan.slots = [0, 1, 2, 3, 4, 5, 6].map((k) => ({x: (width - row) / 2 + k * slot, y: paletteTop, size: slot}));
             const controls = paletteTop + slot + kGap;
