@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Finishes the built page in SITE for hosting:
 - renders the app icons from the SVG icon,
+- draws the start window into the page (start_view.mjs),
 - gives every file a content revision (?v=...) where the others name it, so
   that a web server may keep them for a year,
 - writes the service worker with the list of files to keep for offline use,
@@ -19,7 +20,7 @@ BACKGROUND = '#121418'  # the dark ground of the icon's own artwork
 COMPRESSED = ('.gz', '.br')
 # Files that name others, in the order in which their revisions settle:
 # each may name those before it.
-NAMING = ['artwork.css', 'page.css', 'layout.css', 'quarvelo.js', 'layout.js', 'page.js',
+NAMING = ['artwork.css', 'page.css', 'layout.css', 'quarvelo.js', 'page.js', 'layout.js',
           'manifest.webmanifest', 'index.html']
 NEVER_REVISED = {'index.html', 'sw.js'}
 
@@ -88,6 +89,8 @@ def main():
             if name.endswith(COMPRESSED):
                 os.remove(os.path.join(folder, name))
     render_icons()
+    # The start window, drawn by the game ahead of it.
+    run('node', os.path.join(os.path.dirname(os.path.abspath(__file__)), 'start_view.mjs'), site)
     files = [p for p in site_files() if p != 'sw.js']
     revisions = {}
     for path in files:

@@ -11,9 +11,11 @@ const kPage = new URL('./', self.location).href;
 self.addEventListener('install', (event) => {
     event.waitUntil((async () => {
         const cache = await caches.open(kCache);
-        // Past the browser's HTTP cache: the files must be exactly this build's.
+        // A revised address names exactly this build's file, so the HTTP cache
+        // may answer (the page has just loaded most of them); the page itself
+        // is asked of the server.
         await Promise.all(kPrecache.map(async ({url}) => {
-            const response = await fetch(new Request(url, {cache: 'reload'}));
+            const response = await fetch(new Request(url, {cache: url.includes('?v=') ? 'default' : 'no-cache'}));
             if (!response.ok) throw new Error(`${url}: ${response.status}`);
             await cache.put(new URL(url, self.location).href, response);
         }));

@@ -256,6 +256,22 @@ window.QuarveloLayout = (() => {
     if (window.visualViewport) window.visualViewport.addEventListener('resize', Fit);
     Fit();
 
+    // The start window stands once its artwork is in; only then are the
+    // game's scripts and WebAssembly fetched, so that they do not compete
+    // with it on a slow network.
+    const sprite = new Image();
+    sprite.onload = sprite.onerror = () => {
+        document.body.dataset.startView = String(performance.now());
+        const wasm = Object.assign(document.createElement('link'),
+                                   {rel: 'preload', as: 'fetch', type: 'application/wasm', href: 'quarvelo.wasm'});
+        wasm.crossOrigin = 'anonymous';
+        document.head.appendChild(wasm);
+        for (const src of ['quarvelo.js', 'page.js']) {
+            document.body.appendChild(Object.assign(document.createElement('script'), {src, async: false}));
+        }
+    };
+    sprite.src = 'artwork.svg';
+
     return {
         fit: Fit,
         place: Place,

@@ -199,6 +199,8 @@
         const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => game.palettePicture(piece));
         palette.forEach((n, i) => actions.set(n, i < 6 ? () => game.placeRune(i + 1) : () => game.placeNeutral()));
         const before = $('Button1');
+        // The start window the build drew ahead of the game gives way to the game's own pictures.
+        $('StartView').remove();
         for (const n of JSON.parse(game.drawingOrder())) {
             const kind = game.pictureKind(n);
             const picture = document.createElement('div');

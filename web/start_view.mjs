@@ -1,0 +1,46 @@
+// Draws the start window into the built page ahead of the game: the game
+// itself, run here once, says which pictures stand where before anything is
+// played; the page shows them while its WebAssembly is still on the way and
+// replaces them with its own once the game runs.
+//   node start_view.mjs SITE_DIR
+import fs from 'node:fs';
+import {createRequire} from 'node:module';
+import path from 'node:path';
+
+const [site] = process.argv.slice(2);
+const read = (name) => fs.readFileSync(path.join(site, name));
+// The names of the artwork, the size classes and the program's folder are the page's own.
+const pageScript = read('page.js').toString();
+const kArtwork = JSON.parse(/const kArtwork = (\[[^\]]*\])/.exec(pageScript)[1].replace(/'/g, '"'));
+const kTileKinds = Number(/const kTileKinds = (\d+)/.exec(pageScript)[1]);
+const kProgramDirectory = /const kProgramDirectory = '([^']+)'/.exec(pageScript)[1];
+
+const createQuarvelo = createRequire(import.meta.url)(path.resolve(site, 'quarvelo.js'));
+// As on a first visit: the program's folder without a list of best times yet.
+const ports = {showMessage: (caption, text) => { throw new Error(`the game says: ${caption}: ${text}`); }};
+const core = await createQuarvelo({wasmBinary: read('quarvelo.wasm'), ports});
+core.FS.mkdir(kProgramDirectory);
+const call = (name, result, args = [], values = []) => core.ccall(name, result, args, values);
+call('qv_start', null, ['number'], [0]);
+const model = JSON.parse(call('qv_state', 'string'));
+const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => call('qv_palette_picture', 'number', ['number'], [piece]));
+
+const pictures = [];
+for (const n of JSON.parse(call('qv_drawing_order', 'string'))) {
+    const [left, top, visible] = model.images[n];
+    if (!visible) continue;
+    const kind = call('qv_picture_kind', 'number', ['number'], [n]);
+    const slot = palette.indexOf(n);
+    pictures.push(`<div class="picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}" data-picture="${n}"` +
+                  `${slot >= 0 ? ` data-palette="${slot}"` : ''} style="left:${left}px;top:${top}px"></div>`);
+}
+const clock = model.label1;
+const label = `<div id="Label1" class="label" style="left:${clock.left}px;top:${clock.top}px;` +
+              `font-size:${Math.round(clock.pointSize * 96 / 72)}px;font-weight:${clock.bold ? 'bold' : 'normal'};` +
+              `color:rgb(${clock.color.join(',')})">${clock.caption}</div>`;
+
+const file = path.join(site, 'index.html');
+let html = fs.readFileSync(file, 'utf8');
+html = html.replace(/<div id="StartView">.*?<\/div>(?=\s*<button)/s, `<div id="StartView">${pictures.join('')}</div>`)
+           .replace(/<div id="Label1" class="label"[^>]*>[^<]*<\/div>/, label);
+fs.writeFileSync(file, html);
