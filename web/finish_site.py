@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Finishes the built page in SITE for hosting:
 - renders the app icons from the SVG icon,
-- draws the start window into the page (start_view.mjs),
+- draws the start window into the page (start_view.mjs) and writes the
+  style sheets and the layout script into it,
 - gives every file a content revision (?v=...) where the others name it, so
   that a web server may keep them for a year,
 - writes the service worker with the list of files to keep for offline use,
@@ -73,6 +74,26 @@ def name_revisions(path, revisions):
         f.write(text)
 
 
+def inline_start(revisions):
+    """Writes the style sheets and the layout script into the page itself, so
+    that the start window needs no second round trip to the server."""
+    full = os.path.join(site, 'index.html')
+    with open(full, encoding='utf-8') as f:
+        html = f.read()
+
+    def contents(name):
+        with open(os.path.join(site, name), encoding='utf-8') as f:
+            return f.read()
+    html = re.sub(r'<link rel="stylesheet" href="([\w.-]+\.css)(\?v=[0-9a-f]+)?">',
+                  lambda m: f'<style>\n{contents(m.group(1))}</style>', html)
+    script = re.search(r'<script src="(layout\.js)(\?v=[0-9a-f]+)?" defer></script>\n', html)
+    if script:
+        html = html.replace(script.group(0), '')
+        html = html.replace('</body>', f'<script>\n{contents(script.group(1))}</script>\n</body>')
+    with open(full, 'w', encoding='utf-8') as f:
+        f.write(html)
+
+
 def compress(path):
     full = os.path.join(site, path)
     for suffix, command in (('.gz', ['gzip', '-9', '-n', '-k', '-f']), ('.br', ['brotli', '-q', '11', '-k', '-f'])):
@@ -97,6 +118,8 @@ def main():
         if path not in NAMING:
             revisions[path] = revision(path)
     for path in NAMING:
+        if path == 'index.html':
+            inline_start(revisions)
         name_revisions(path, revisions)
         if path not in NEVER_REVISED:
             revisions[path] = revision(path)

@@ -1,7 +1,10 @@
 // Draws the start window into the built page ahead of the game: the game
 // itself, run here once, says which pictures stand where before anything is
 // played; the page shows them while its WebAssembly is still on the way and
-// replaces them with its own once the game runs.
+// replaces them with its own once the game runs. These first pictures are
+// inline SVG, each a <use> of its part of the artwork: they need no further
+// file, and the browser draws them without building an image document for
+// each view of the sprite, the slowest part of the first frame otherwise.
 //   node start_view.mjs SITE_DIR
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -25,14 +28,21 @@ call('qv_start', null, ['number'], [0]);
 const model = JSON.parse(call('qv_state', 'string'));
 const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => call('qv_palette_picture', 'number', ['number'], [piece]));
 
+// The sprite's parts, one symbol each: a view and the group it shows.
+const sprite = read('artwork.svg').toString();
+const parts = [...sprite.matchAll(/<view id="([\w-]+)" viewBox="([\d. ]+)"\/>\s*(<g [^>]*>.*?<\/g>)\s*(?=<view|<\/svg>)/gs)];
+if (parts.length !== kArtwork.length) throw new Error(`artwork.svg: ${parts.length} views for ${kArtwork.length} kinds`);
+const symbols = parts.map(([, name, box, group]) => `<symbol id="start-${name}" viewBox="${box}">${group}</symbol>`);
+
 const pictures = [];
 for (const n of JSON.parse(call('qv_drawing_order', 'string'))) {
     const [left, top, visible] = model.images[n];
     if (!visible) continue;
     const kind = call('qv_picture_kind', 'number', ['number'], [n]);
     const slot = palette.indexOf(n);
-    pictures.push(`<div class="picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}" data-picture="${n}"` +
-                  `${slot >= 0 ? ` data-palette="${slot}"` : ''} style="left:${left}px;top:${top}px"></div>`);
+    pictures.push(`<div class="picture ${kind < kTileKinds ? 'tile' : 'piece'}" data-picture="${n}"` +
+                  `${slot >= 0 ? ` data-palette="${slot}"` : ''} style="left:${left}px;top:${top}px">` +
+                  `<svg><use href="#start-${kArtwork[kind]}"/></svg></div>`);
 }
 const clock = model.label1;
 const label = `<div id="Label1" class="label" style="left:${clock.left}px;top:${clock.top}px;` +
@@ -41,6 +51,7 @@ const label = `<div id="Label1" class="label" style="left:${clock.left}px;top:${
 
 const file = path.join(site, 'index.html');
 let html = fs.readFileSync(file, 'utf8');
-html = html.replace(/<div id="StartView">.*?<\/div>(?=\s*<button)/s, `<div id="StartView">${pictures.join('')}</div>`)
+html = html.replace(/<div id="StartView">.*?<\/div>(?=\s*<button)/s,
+                    `<div id="StartView"><svg class="symbols" aria-hidden="true">${symbols.join('')}</svg>${pictures.join('')}</div>`)
            .replace(/<div id="Label1" class="label"[^>]*>[^<]*<\/div>/, label);
 fs.writeFileSync(file, html);

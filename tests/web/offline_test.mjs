@@ -17,14 +17,17 @@ if (!site) {
 }
 const root = fileURLToPath(new URL('../..', import.meta.url));
 
-// Two builds: the one given, and a copy with a changed style sheet, finished
-// by the build's own step. The server serves whichever the link points to.
+// Two builds: the one given, and a changed copy, finished again by the
+// build's own step. The server serves whichever the link points to.
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-offline-'));
 const first = path.join(work, 'first');
 const second = path.join(work, 'second');
 fs.cpSync(site, first, {recursive: true});
 fs.cpSync(site, second, {recursive: true});
-fs.appendFileSync(path.join(second, 'page.css'), '\nbody { --build: "second"; }\n');
+// The second build differs in the page and in one of the files it names.
+const secondPage = path.join(second, 'index.html');
+fs.writeFileSync(secondPage, fs.readFileSync(secondPage, 'utf8').replace('</head>', '<style>body { --build: "second"; }</style>\n</head>'));
+fs.appendFileSync(path.join(second, 'page.js'), '\n// second build\n');
 const finished = spawnSync('python3', [path.join(root, 'web/finish_site.py'), second, path.join(root, 'assets/neutral.svg'),
                                        path.join(root, 'web/service_worker.js')], {encoding: 'utf8'});
 assert.equal(finished.status, 0, finished.stderr);
@@ -125,8 +128,11 @@ try {
         await page.waitForSelector('#UpdateNotice:not([hidden])', {timeout: 20000});
         // The page still runs the first build entirely, though the server sends only the second.
         assert.equal(await Build(), '');
-        const sheet = await page.evaluate(async () => (await fetch(document.querySelector('link[href^="page.css"]').href)).text());
-        assert.ok(!sheet.includes('second'), 'the old style sheet from the old build');
+        const kept = await page.evaluate(async () => {
+            const script = [...document.scripts].find((s) => /page\.js/.test(s.src)).src;
+            return (await fetch('./')).text() + (await fetch(script)).text();
+        });
+        assert.ok(!kept.includes('second'), 'the page and its script from the old build');
         // Taken over: the page reloads into the second build.
         await page.evaluate(() => { window.beforeUpdate = true; });
         const button = await (await page.$('#UpdateNow')).boundingBox();

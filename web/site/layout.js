@@ -256,21 +256,21 @@ window.QuarveloLayout = (() => {
     if (window.visualViewport) window.visualViewport.addEventListener('resize', Fit);
     Fit();
 
-    // The start window stands once its artwork is in; only then are the
-    // game's scripts and WebAssembly fetched, so that they do not compete
-    // with it on a slow network.
-    const sprite = new Image();
-    sprite.onload = sprite.onerror = () => {
-        document.body.dataset.startView = String(performance.now());
-        const wasm = Object.assign(document.createElement('link'),
-                                   {rel: 'preload', as: 'fetch', type: 'application/wasm', href: 'quarvelo.wasm'});
-        wasm.crossOrigin = 'anonymous';
-        document.head.appendChild(wasm);
-        for (const src of ['quarvelo.js', 'page.js']) {
-            document.body.appendChild(Object.assign(document.createElement('script'), {src, async: false}));
-        }
+    // The start window stands with the page itself; only then are the
+    // game's scripts, WebAssembly and artwork fetched, so that on a slow
+    // network they do not hold it up.
+    document.body.dataset.startView = String(performance.now());
+    const Preload = (href, as, type) => {
+        const link = Object.assign(document.createElement('link'), {rel: 'preload', href, as});
+        if (type) link.type = type;
+        if (as === 'fetch') link.crossOrigin = 'anonymous';
+        document.head.appendChild(link);
     };
-    sprite.src = 'artwork.svg';
+    Preload('quarvelo.wasm', 'fetch', 'application/wasm');
+    Preload('artwork.svg', 'image');
+    for (const src of ['quarvelo.js', 'page.js']) {
+        document.body.appendChild(Object.assign(document.createElement('script'), {src, async: false}));
+    }
 
     return {
         fit: Fit,
