@@ -253,6 +253,7 @@ try {
             return r.top < 0 || r.bottom > window.innerHeight;
         }));
         assert.deepEqual(hidden, [], 'the name field and its button in sight');
+        await page.screenshot({path: path.join(shots, 'phone-name-keyboard.png')});
         await page.keyboard.type('Daumen');
         // Turned while typing: the dialog, the name and the focus stay.
         await Phone(844, 390);
@@ -260,6 +261,7 @@ try {
         assert.equal(await page.$eval('#Edit1', (e) => e.value), 'Daumen');
         await page.waitForSelector('#Form3:not([hidden])');
         await Check('the name entry, lying', false);
+        await page.screenshot({path: path.join(shots, 'phone-name-lying.png')});
         await Phone(390, 844);
         await Tap('#Form3Button1');
         const first = await page.$eval('#Form3 .scoreline', (e) => e.textContent);
