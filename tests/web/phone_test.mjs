@@ -174,6 +174,8 @@ try {
     await page.waitForSelector('body[data-ready]');
 
     await Run('every size held both ways: all on the screen, targets and texts large enough', async () => {
+        // The page is laid out for the phone's width from the start, not zoomed out to the desktop's.
+        assert.deepEqual(await page.evaluate(() => [window.innerWidth, window.visualViewport.scale]), [390, 1]);
         await NewGame(2);
         for (const [narrow, long] of kSizes) {
             for (const [width, height] of [[narrow, long], [long, narrow]]) {
