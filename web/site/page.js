@@ -383,7 +383,7 @@
     // ---- start ------------------------------------------------------------------------------
     window.addEventListener('pagehide', KeepGame);
 
-    // The pictures show views of one sprite, fetched ahead by the page's head;
+    // The pictures show views of one sprite, fetched ahead by layout.js;
     // the first view waits for it so no picture appears without its artwork.
     const artwork = new Promise((resolve) => {
         const sprite = new Image();
