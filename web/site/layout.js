@@ -177,7 +177,8 @@ window.QuarveloLayout = (() => {
         const height = window.innerHeight;
         // An on-screen keyboard only shortens the window: the game stays
         // where it is and the open dialog moves into the space left.
-        const typing = document.activeElement instanceof HTMLInputElement && width === laidOut.width &&
+        const typing = document.activeElement instanceof HTMLInputElement && document.activeElement.type === 'text' &&
+                       width === laidOut.width &&
                        height < laidOut.height;
         if (!typing) {
             laidOut = {width, height};
