@@ -328,5 +328,17 @@
         <source>Klassisches Runen-Rätsel</source>
         <translation>Klassisches Runen-Rätsel</translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist bereit.</source>
+        <translation>Eine neue Version ist bereit.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Neu laden</translation>
+    </message>
 </context>
 </TS>

@@ -328,5 +328,17 @@
         <source>Klassisches Runen-Rätsel</source>
         <translation>Classic rune puzzle</translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist bereit.</source>
+        <translation>A new version is ready.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
 </context>
 </TS>
