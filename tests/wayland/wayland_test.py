@@ -55,6 +55,10 @@ class ProtocolLog:
         self.buffers = {}         # wl_buffer id -> (width, height)
         self.keys = 0
         self.focus = None         # the wl_surface with the keyboard focus
+        self.pointer = None       # (wl_surface, x, y): where the pointer is, in that surface
+        self.pointer_surface = None
+        self.maximize_requests = self.unmaximize_requests = 0
+        self.configures = []      # (xdg_toplevel, width, height) as the compositor asked
 
     def by_xdg_surface(self, xdg):
         return next((w for w in self.toplevels.values() if w.xdg_surface == xdg), None)
@@ -74,6 +78,12 @@ class ProtocolLog:
                 self.take(match.group(2), int(match.group(3)), match.group(4), match.group(5))
 
     def take(self, interface, oid, message, args):
+        if interface == "wl_pointer" and message in ("enter", "motion"):
+            x, y = (float(n) for n in re.findall(r"-?\d+\.\d+", args))
+            if message == "enter":
+                self.pointer_surface = int(re.search(r"@(\d+)", args).group(1))
+            self.pointer = (self.pointer_surface, x, y)
+            return
         numbers = [int(n) for n in re.findall(r"(?<![@\w])-?\d+", args)]
         ids = [int(n) for n in re.findall(r"@(\d+)", args)]
         if interface == "xdg_wm_base" and message == "get_xdg_surface":
@@ -95,6 +105,12 @@ class ProtocolLog:
             elif message == "destroy":
                 window.destroyed = True
                 del self.toplevels[oid]
+            elif message == "set_maximized":
+                self.maximize_requests += 1
+            elif message == "unset_maximized":
+                self.unmaximize_requests += 1
+            elif message == "configure":
+                self.configures.append((window, numbers[0], numbers[1]))
         elif interface == "xdg_surface" and message == "ack_configure":
             window = self.by_xdg_surface(oid)
             if window:
@@ -223,6 +239,42 @@ def headless(session, program):
     print(f"headless: main window {width} x {height} mapped as a Wayland client", flush=True)
 
 
+def click_maximize(session, game, log, window):
+    """Clicks the maximize button of the title bar Qt draws itself, as a
+    player would; it lies 40 pixels left of the window's right edge."""
+    session.xdotool("mousemove", "500", "380")
+    time.sleep(0.2)
+    log.read()
+    log.pointer = None
+    session.xdotool("mousemove", "512", "384")
+    pointer = wait(game, log, lambda: log.pointer if log.pointer and log.pointer[0] == window.surface else None,
+                   f'the pointer over "{window.title}"')
+    left, top = 512 - pointer[1], 384 - pointer[2]
+    before = log.maximize_requests
+    session.xdotool("mousemove", str(int(left + window.buffer_size[0] - 40)), str(int(top + 15)))
+    session.xdotool("click", "1")
+    wait(game, log, lambda: log.maximize_requests > before or log.unmaximize_requests, "a (un)maximize request")
+
+
+def maximize(session, game, log, window):
+    """The window's maximize button, then again to restore: the compositor
+    configures the whole output, and the window must take that size or
+    weston cuts the connection (the game with it)."""
+    normal = window.buffer_size
+    click_maximize(session, game, log, window)
+    full = wait(game, log, lambda: next(((w, h) for win, w, h in log.configures if win is window and w > normal[0]),
+                                        None), "a maximized configure")
+    wait(game, log, lambda: window.buffer_size[0] >= full[0], f"the window drawn maximized {full}")
+    time.sleep(0.5)
+    check(game.poll() is None, f"maximizing ended the program (status {game.returncode})")
+    log.unmaximize_requests = 0
+    click_maximize(session, game, log, window)
+    wait(game, log, lambda: window.buffer_size == normal, f"the window back at {normal}")
+    time.sleep(0.5)
+    check(game.poll() is None, f"restoring ended the program (status {game.returncode})")
+    return full
+
+
 def keyboard(session, program):
     session.xvfb()
     session.weston("quarvelo-x11", ["--backend=x11-backend.so", "--use-pixman"])
@@ -240,6 +292,7 @@ def keyboard(session, program):
     dialog = wait(game, log, lambda: mapped(log, "Neues Spiel"), 'window "Neues Spiel"')
     keys(dialog, "Return")
     wait(game, log, lambda: dialog.destroyed, 'close of "Neues Spiel" after Return', timeout=30)
+    full = maximize(session, game, log, main)
     keys(main, "ctrl+q")
     question = wait(game, log, lambda: mapped(log, "Hinweis"), 'question "Hinweis" (is a game under way?)')
     keys(question, "Escape")
@@ -257,7 +310,8 @@ def keyboard(session, program):
     check(log.keys >= 8, f"only {log.keys} key events reached the program through Wayland")
     left = sorted(os.listdir(folder))
     check(left == ["Score.dat", "quarvelo"], f"beside the program: {left}")
-    print(f"keyboard: new game by F2 and Return, Ctrl+Q and Escape go on, Ctrl+Q and N quit; "
+    print(f"keyboard: new game by F2 and Return, maximized to {full} and back, Ctrl+Q and Escape go on, "
+          f"Ctrl+Q and N quit; "
           f"{log.keys} wl_keyboard events",
           flush=True)
 
