@@ -58,13 +58,15 @@ void ToolWindow::showEvent(QShowEvent* event)
 
 void ToolWindow::ShowModeless()
 {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
+    if (!isVisible()) {
+        CentreOverMainWindow();
+        show();
     }
-    CentreOverMainWindow();
-    show();
+    // Window managers map a tool window beside the active one without the
+    // focus (and without one nobody gives it): asked for, it gets it, so
+    // its text is read and Escape reaches it.
+    raise();
+    activateWindow();
 }
 
 void ToolWindow::ShowModal()

@@ -25,8 +25,8 @@ public:
     ToolWindow(const QString& caption, QSize clientSize, QWidget* mainWindow,
                Qt::WindowFlags extraFlags = {});
 
-    // Shows the window without blocking the main window; a window already
-    // open only comes to the front.
+    // Shows the window without blocking the main window and gives it the
+    // focus; a window already open comes to the front.
     void ShowModeless();
     // Runs the window modally; returns when it is closed.
     void ShowModal();
