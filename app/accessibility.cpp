@@ -68,6 +68,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 }  // namespace
 
+void KeepAccessibilityBridgeReady()
+{
+    // Qt 6.4 reads the desktop's switch (org.a11y.Status) once, when it
+    // meets the accessibility bus, and offers no way to connect later: a
+    // screen reader started after the game, which turns the switch on, would
+    // never see it. So the bridge connects whenever the bus is there, as Qt
+    // does on X11 when the bus publishes its address on the root window and
+    // as GTK programs do. NO_AT_BRIDGE=1 is the desktop's own way to refuse.
+    if (qgetenv("NO_AT_BRIDGE") == "1") return;
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 void InstallAccessibility()
 {
     static bool installed = false;
