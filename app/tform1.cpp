@@ -641,10 +641,10 @@ void TForm1::ShowNewGameDialog()
 void TForm1::ShowHighScoreModal()
 {
     Mirror();
+    // Told once, with the name field the list opens on.
     const QString result = QString::fromStdString(game_.state.Window.Label1.Caption);
-    announcer_->Say(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_.state, placingPiece_) : result);
+    form3_->Mirror(placingPiece_ != 0 ? PlacementText(beforePlacing_, game_.state, placingPiece_) : result);
     placingPiece_ = 0;
-    form3_->Mirror(result);
     form3_->ShowModal();
     Mirror();
 }

@@ -108,6 +108,10 @@ def main(program, log):
             xdotool("key", "--delay", "60", *names)
             time.sleep(1.2)  # let Orca speak before the next key, as a listener would
 
+        def press(*names):
+            xdotool("key", "--delay", "60", *names)
+            time.sleep(1.2)
+
         def mark(what):
             print(f"---- {what}")
             with open(log, "a", encoding="utf-8") as f:
@@ -196,18 +200,19 @@ def main(program, log):
                 keys("BackSpace")
         mark("end and name entry")
         time.sleep(2)
+        # The secondary windows must take the focus themselves: keys go to
+        # whatever has it, as a player's would.
         if xdotool("search", "--onlyvisible", "--name", "^Bestenliste$"):
-            entry = window("Bestenliste")
-            xdotool("windowfocus", "--sync", entry)
             xdotool("type", "--delay", "60", "Spieler")
             time.sleep(1)
-            keys("Return", target=entry)
+            press("Return")
             time.sleep(2)
-            keys("Escape", target=entry)
-        mark("rules")
-        keys("F1")
-        time.sleep(5)  # the whole rules text takes a while to read
-        keys("Escape", target=window("Regeln und Hinweise"))
+            press("Escape")
+        for what, key in (("rules", "F1"), ("rules again", "F1"), ("info", "alt+i"), ("best times", "alt+b")):
+            mark(what)
+            keys(key)
+            time.sleep(4)  # the whole rules text takes a while to read
+            press("Escape")
         mark("quit")
         keys("ctrl+q")
         time.sleep(2)
