@@ -95,9 +95,11 @@ void TForm3::Mirror(const QString& result)
         lines_[k]->setText(line);
         lines_[k]->setAccessibleName(SpokenLine(line, static_cast<int>(k) + 1));
     }
+    // The button goes first: a field hidden before it would hand it the
+    // focus on the way out, and a screen reader would name it for nothing.
+    button1_->setVisible(model.EntryVisible);
     panel1_->setVisible(model.EntryVisible);
     edit1_->setVisible(model.EntryVisible);
-    button1_->setVisible(model.EntryVisible);
     edit1_->setAccessibleDescription(result);
     if (model.EntryVisible) edit1_->setFocus(Qt::OtherFocusReason);
 }
