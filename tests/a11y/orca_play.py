@@ -9,7 +9,9 @@ would have said is in its debug file, whose "SPEECH OUTPUT" lines are
 printed at the end. The script reads the board from the cells' names to
 know which rune to type, as a player listening to them would; it plays a
 new "Einfach" game with an arrow key, a conversion, an undo, placements to
-the end, and enters a name in the list of best times.
+the end, and enters a name in the list of best times; then it opens the
+rules (twice), the info and the list by their keys. The script never gives
+a secondary window the focus: keys go where the program put the focus.
 """
 import os
 import re
