@@ -241,15 +241,22 @@ def headless(session, program):
 
 def click_maximize(session, game, log, window):
     """Clicks the maximize button of the title bar Qt draws itself, as a
-    player would; it lies 40 pixels left of the window's right edge."""
-    session.xdotool("mousemove", "500", "380")
-    time.sleep(0.2)
-    log.read()
-    log.pointer = None
-    session.xdotool("mousemove", "512", "384")
-    pointer = wait(game, log, lambda: log.pointer if log.pointer and log.pointer[0] == window.surface else None,
-                   f'the pointer over "{window.title}"')
-    left, top = 512 - pointer[1], 384 - pointer[2]
+    player would; it lies 40 pixels left of the window's right edge. Where
+    weston placed the window is learnt from the pointer's position inside
+    it; one of these points lies in any window of at least 300 x 200."""
+    for x, y in ((x, y) for y in (150, 350, 550, 700) for x in (150, 450, 750)):
+        log.read()
+        log.pointer = None
+        session.xdotool("mousemove", str(x), str(y))
+        deadline = time.monotonic() + 0.5
+        while time.monotonic() < deadline and not log.pointer:
+            time.sleep(0.05)
+            log.read()
+        if log.pointer and log.pointer[0] == window.surface:
+            break
+    else:
+        raise Failure(f'the pointer found "{window.title}" nowhere')
+    left, top = x - log.pointer[1], y - log.pointer[2]
     before = log.maximize_requests
     session.xdotool("mousemove", str(int(left + window.buffer_size[0] - 40)), str(int(top + 15)))
     session.xdotool("click", "1")
