@@ -26,3 +26,5 @@ PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils weston)
 # The browser version: emscripten, and what finishes the built page (app
 # icons rendered from the SVG icon, compressed copies) and serves it.
 WEB_PACKAGES=(cmake make emscripten python3 nodejs librsvg2-bin gzip brotli)
+# Window managers the secondary windows' focus is tested under.
+WINDOW_MANAGER_PACKAGES=(openbox metacity)

@@ -340,5 +340,9 @@
         <source>Neu laden</source>
         <translation>Neu laden</translation>
     </message>
+    <message>
+        <source>%1. frei</source>
+        <translation>%1. frei</translation>
+    </message>
 </context>
 </TS>

@@ -340,5 +340,9 @@
         <source>Neu laden</source>
         <translation>Reload</translation>
     </message>
+    <message>
+        <source>%1. frei</source>
+        <translation>%1. free</translation>
+    </message>
 </context>
 </TS>
