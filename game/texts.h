@@ -67,6 +67,10 @@ enum class TextId {
     ScoreFileFailure,
     // Captions of the window model.
     UndoStepsLeft,  // %1 the steps left
+    Possible,       // the searches' verdict
+    Impossible,
+    SolutionsOpen,        // %1 the count
+    SolutionsOpenCapped,  // %1 the count, at the cap
     // The result in the clock label.
     ResultWon,  // %n minutes, %2 seconds
     ResultLost,
