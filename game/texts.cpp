@@ -63,6 +63,7 @@ constexpr Entry kTemplates[] = {
     {TextId::ScoreFileFailure,
      QT_TRANSLATE_NOOP("Quarvelo",
                        "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.")},
+    {TextId::UndoStepsBeforeGame, QT_TRANSLATE_NOOP("Quarvelo", "'Schritt zurück' verbleibend: ")},
     {TextId::UndoStepsLeft, QT_TRANSLATE_NOOP("Quarvelo", "\"Schritt zurück\" verbleibend: %1")},
     {TextId::Possible, QT_TRANSLATE_NOOP("Quarvelo", "möglich")},
     {TextId::Impossible, QT_TRANSLATE_NOOP("Quarvelo", "unmöglich")},

@@ -1,6 +1,7 @@
 #include "game/window_model.h"
 
 #include "board/board.h"
+#include "game/texts.h"
 
 namespace quarvelo {
 
@@ -45,7 +46,7 @@ MainWindowModel MakeStartWindow()
     w.Label1 = Label{"", 0, 0, 8, false, false, true, kBlack};
     ShowClock(w, "00:00");
     w.Label10 = Label{"", 504, 434, 12, false, false, false, kBlack};
-    w.Label11 = Label{"'Schritt zurück' verbleibend: ", 448, 304, 8, false, false, false, kBlack};
+    w.Label11 = Label{German(TextId::UndoStepsBeforeGame), 448, 304, 8, false, false, false, kBlack};
     w.Panel2 = Label{"", 80, 400, 8, false, false, false, kBlack};
     w.Button3 = Button{kUndoIdleCaption, false};
     w.Timer1Enabled = false;
