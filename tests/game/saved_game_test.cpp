@@ -610,5 +610,32 @@ TEST_F(SavedGameTest, AFailedAutomaticSaveKeepsTheWindowOpenAndAsksAgain)
     EXPECT_EQ(dialogs.questions.size(), 2u);
 }
 
+// A page that goes away keeps its game without asking and without stopping
+// the clock, so that a page brought back goes on as it was; the kept game
+// loaded back still counts as unsaved.
+TEST_F(SavedGameTest, KeepingAGameWritesTheAutomaticSaveWithoutAsking)
+{
+    game.ProgramDirectory = folder.path();
+    dialogs.now = {2024, 1, 7, 9, 5, 3};
+    SetUpGame(game, 20);
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).Window.Timer1Enabled = true;
+
+    const Outcome kept = game.KeepGame();
+    ASSERT_EQ(kept.Kind, OutcomeKind::Saved);
+    EXPECT_EQ(kept.File, (folder / "Spielstand 7.01.2024 - 09.05.03.ini").string());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(StateOf(game).Window.Timer1Enabled);
+
+    Game next{random, dialogs};
+    EXPECT_EQ(next.ResumeKeptGame(kept.File).Kind, OutcomeKind::Loaded);
+    EXPECT_EQ(next.State().Cells, game.State().Cells);
+    EXPECT_TRUE(next.State().UnsavedChanges);
+
+    StateOf(game).UnsavedChanges = false;
+    EXPECT_EQ(game.KeepGame().Kind, OutcomeKind::Nothing) << "nothing new to keep";
+}
+
 }  // namespace
 }  // namespace quarvelo
