@@ -313,9 +313,8 @@ void TForm1::CreateMenu()
 void TForm1::CreateKeys()
 {
     // The palette names its keys where the pointer rests, as the menu does.
-    const int palette[] = {37, 39, 40, 41, 42, 43, 44};
     for (int piece = 1; piece <= 7; ++piece)
-        Picture(palette[piece - 1])
+        Picture(PalettePicture(piece))
             ->setToolTip(QCoreApplication::translate("Quarvelo", "%1 (Taste %2)")
                              .arg(Render(ContentText(piece)))
                              .arg(piece));
@@ -380,12 +379,10 @@ void TForm1::FollowCurrentPosition()
 {
     int cell = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (game_.State().board[n].Value == Current &&
-            pictures_[static_cast<std::size_t>(n)]->isVisibleTo(this))
-            cell = n;
+        if (game_.State().Cells[n].Value == Current && pictures_[n]->isVisibleTo(this)) cell = n;
     const bool again = std::exchange(readFocusAgain_, false);
     if (cell == focusCell_) {
-        PictureControl* tile = cell == 0 ? nullptr : pictures_[static_cast<std::size_t>(cell)];
+        PictureControl* tile = cell == 0 ? nullptr : pictures_[cell];
         if (again && tile != nullptr && tile->hasFocus()) {
             // Screen readers do not read a name change on the focused object,
             // but they do read the focus coming back.
@@ -396,10 +393,10 @@ void TForm1::FollowCurrentPosition()
     }
     // Only the current cell is in the tab order, so Tab leaves the board
     // and comes back to where play goes on.
-    if (focusCell_ != 0) pictures_[static_cast<std::size_t>(focusCell_)]->setFocusPolicy(Qt::NoFocus);
+    if (focusCell_ != 0) pictures_[focusCell_]->setFocusPolicy(Qt::NoFocus);
     focusCell_ = cell;
     if (cell == 0) return;
-    PictureControl* tile = pictures_[static_cast<std::size_t>(cell)];
+    PictureControl* tile = pictures_[cell];
     tile->setFocusPolicy(Qt::TabFocus);
     tile->setFocus(Qt::OtherFocusReason);
 }
@@ -449,7 +446,7 @@ void TForm1::UpdateAccessibleNames()
     for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[model.Pictures.CellOf(mark)] = true;
     const int mysteryCell = model.Pictures.CellOf(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int content = cell == mysteryCell ? kMysteryContent : game_.State().board[cell].Value;
+        const int content = cell == mysteryCell ? kMysteryContent : game_.State().Cells[cell].Value;
         const bool isMarked = marked[cell];
         const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
         const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);

@@ -7,8 +7,6 @@ Board MakeStartBoard()
     Board board;
     for (int n = 1; n <= kCellCount; ++n) {
         board[n].Value = Empty;
-        board[n].Left = LeftOf(n);
-        board[n].Top = TopOf(n);
     }
     return board;
 }

@@ -27,19 +27,18 @@ struct OneBasedArray : std::array<T, N> {
     }
 };
 
+// A cell's place on screen is LeftOf/TopOf of its number.
 struct Cell {
-    int32_t Left = 0;
-    int32_t Top = 0;
     int32_t Value = Empty;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 // Indexed 1..36 like the cells themselves; slot 0 is never used.
 struct Board {
-    std::array<Cell, kCellCount + 1> cells{};
+    std::array<Cell, kCellCount + 1> Cells{};
 
-    Cell& operator[](int n) { return cells[static_cast<std::size_t>(n)]; }
-    const Cell& operator[](int n) const { return cells[static_cast<std::size_t>(n)]; }
+    Cell& operator[](int n) { return Cells[static_cast<std::size_t>(n)]; }
+    const Cell& operator[](int n) const { return Cells[static_cast<std::size_t>(n)]; }
     friend bool operator==(const Board&, const Board&) = default;
 };
 

@@ -33,12 +33,6 @@ ScoreRecord DecodeScoreRecord(std::span<const std::uint8_t, kScoreRecordSize> by
     return record;
 }
 
-std::string ScoreName(const ScoreRecord& record)
-{
-    return Cp1252ToUtf8(
-        std::span(record.Name).first(std::min<std::size_t>(record.NameLength, kMaxNameLength)));
-}
-
 void SetScoreName(ScoreRecord& record, std::string_view utf8Name)
 {
     const auto bytes = Utf8ToCp1252(utf8Name, kMaxNameLength);

@@ -16,7 +16,6 @@ std::array<std::uint8_t, kScoreRecordSize> EncodeScoreRecord(const ScoreRecord& 
 // A length byte above 20 is read as 20: the name field holds no more.
 ScoreRecord DecodeScoreRecord(std::span<const std::uint8_t, kScoreRecordSize> bytes);
 
-std::string ScoreName(const ScoreRecord& record);  // UTF-8
 // Cut to 20 characters; characters outside Windows-1252 become "?".
 void SetScoreName(ScoreRecord& record, std::string_view utf8Name);
 

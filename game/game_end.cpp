@@ -8,7 +8,7 @@ namespace quarvelo {
 void Game::CheckGameEnd(Outcome& outcome)
 {
     GameState& s = state_;
-    if (CountOccupied(s.board) != kCellCount) return;
+    if (CountOccupied(s.Cells) != kCellCount) return;
 
     s.GameOver = true;
     outcome.Minutes = s.ClockMinutes;
@@ -17,22 +17,14 @@ void Game::CheckGameEnd(Outcome& outcome)
     s.Window.Button3.Visible = false;
     s.Window.Timer1Enabled = false;
 
-    Label& label = s.Window.Label1;
-    label.Left = 8;
-    label.Top = 336;
-    label.Bold = false;
-    label.Italic = true;
-    label.PointSize = 10;
-
     // The neutral cursor counts the neutral elements on the board; one is forgiven.
     if (s.Window.Pictures.NeutralPoolNext > kFirstNeutral + 1) {
-        label.Left = 52;
         outcome.End = Ending::Lost;
-        label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
+        ShowResult(s.Window, false, German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds)));
         return;
     }
     outcome.End = Ending::Won;
-    label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
+    ShowResult(s.Window, true, German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds)));
     s.Form3.EntryVisible = true;
     UserDialogs().ShowHighScoreModal(outcome);
 }

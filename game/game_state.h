@@ -13,7 +13,7 @@
 namespace quarvelo {
 
 struct GameState {
-    Board board = MakeStartBoard();
+    Board Cells = MakeStartBoard();
     int32_t ConflictFlag = 0;
 
     int32_t CurrentCell = 1;

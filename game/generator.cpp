@@ -16,7 +16,7 @@ void Game::SetUpPuzzle()
     s.Window.Button3.Visible = true;
     pictures.ClearMarks();
 
-    for (int n = 1; n <= kCellCount; ++n) s.board[n].Value = Empty;
+    for (int n = 1; n <= kCellCount; ++n) s.Cells[n].Value = Empty;
     pictures.ResetPieces();
 
     OneBasedArray<int32_t, 7> RuneOrder{0, 1, 2, 3, 4, 5, 6};
@@ -43,12 +43,12 @@ void Game::SetUpPuzzle()
         const int32_t ClueSlot = 6 * (r - 1) + 1 + Random().Next(6);
         while (MysterySlot == ClueSlot) MysterySlot = 6 * (MysteryRune - 1) + 1 + Random().Next(6);
         const int cell = CellsByRune[ClueSlot];
-        s.board[cell].Value = r;
+        s.Cells[cell].Value = r;
         pictures.Take(r, cell);  // each pool's first picture, the pools being fresh
     }
 
     const int mysteryCell = CellsByRune[MysterySlot];
-    s.board[mysteryCell].Value = MysteryRune;
+    s.Cells[mysteryCell].Value = MysteryRune;
     pictures.Place(kMystery, mysteryCell);
     s.MysteryCell = mysteryCell;
 
@@ -58,13 +58,7 @@ void Game::SetUpPuzzle()
     s.Window.Timer1Enabled = true;
     s.ClockSeconds = 1;
     s.ClockMinutes = 0;
-    Label& clock = s.Window.Label1;
-    clock.Caption = "00:00";
-    clock.Bold = true;
-    clock.Italic = false;
-    clock.PointSize = 14;
-    clock.Left = 144;
-    clock.Top = 336;
+    ShowClock(s.Window, "00:00");
 }
 
 bool MeetsDifficulty(int32_t difficulty, int32_t solutionCount)
@@ -88,8 +82,8 @@ void Game::GeneratePuzzle()
         // everything the two checks would have shown is overwritten by the
         // next attempt.
         const int32_t enough = s.Difficulty == 3 ? kHardBound + 1 : kSolutionCap;
-        const SearchList list = BuildSearchList(s.board);
-        const CounterResult count = CountCompletions(s.board, list, enough);
+        const SearchList list = BuildSearchList(s.Cells);
+        const CounterResult count = CountCompletions(s.Cells, list, enough);
         if (count.CutShort) continue;
 
         ShowVerdict(s.Window, count.Count > 0);

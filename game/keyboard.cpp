@@ -9,7 +9,7 @@ namespace quarvelo {
 
 Outcome Game::MoveByKey(Direction direction)
 {
-    const int cell = CellInDirection(state_.board, state_.CurrentCell, direction);
+    const int cell = CellInDirection(state_.Cells, state_.CurrentCell, direction);
     if (cell == 0) return {};
     return ClickCell(cell);
 }

@@ -1,6 +1,4 @@
 // Filling the current position from the palette.
-#include <array>
-
 #include "game/game.h"
 
 namespace quarvelo {
@@ -13,7 +11,7 @@ namespace {
 // the last piece and end (and score) the same game a second time.
 bool CanPlace(const GameState& s)
 {
-    return !s.GameOver && s.GameActive && !IsOccupied(s.board[s.CurrentCell].Value);
+    return !s.GameOver && s.GameActive && !IsOccupied(s.Cells[s.CurrentCell].Value);
 }
 
 }  // namespace
@@ -21,7 +19,7 @@ bool CanPlace(const GameState& s)
 Outcome Game::PlacementOutcome(int piece, int cell, int32_t before) const
 {
     Outcome outcome;
-    const int32_t now = state_.board[cell].Value;
+    const int32_t now = state_.Cells[cell].Value;
     if (now == before) return outcome;
     outcome.Piece = piece;
     outcome.Cell = cell;
@@ -30,14 +28,13 @@ Outcome Game::PlacementOutcome(int piece, int cell, int32_t before) const
     } else if (now == Neutral) {
         outcome.Kind = OutcomeKind::Converted;
         // The red marks frame the clashing runes; one of them frames the cell itself.
-        std::array<bool, kCellCount + 1> marked{};
+        OneBasedArray<bool, kCellCount + 1> marked{};
         for (int mark = kFirstMark; mark <= kLastMark; ++mark)
-            marked[static_cast<std::size_t>(state_.Window.Pictures.CellOf(mark))] = true;
+            marked[state_.Window.Pictures.CellOf(mark)] = true;
         for (int row = 1; row <= 6; ++row)
             for (int column = 1; column <= 6; ++column) {
                 const int other = CellAt(row, column);
-                if (other != cell && marked[static_cast<std::size_t>(other)])
-                    outcome.Clashes.push_back(other);
+                if (other != cell && marked[other]) outcome.Clashes.push_back(other);
             }
     }
     return outcome;
@@ -56,17 +53,17 @@ Outcome Game::PlaceRune(int rune)
     // Decide before anything changes which pool the placement will draw on:
     // a colliding rune shows a neutral picture instead of its own. A pool
     // can only run dry on a damaged saved game; then the click is ignored.
-    Board trial = s.board;
+    Board trial = s.Cells;
     trial[s.CurrentCell].Value = rune;
     int32_t collides = 0;
     CheckCell(trial, s.CurrentCell, collides);
     PictureTable& pictures = s.Window.Pictures;
     if (!pictures.HasPicture(collides != 0 ? static_cast<int>(Neutral) : rune)) return {};
     const int cell = s.CurrentCell;
-    const int32_t before = s.board[cell].Value;
+    const int32_t before = s.Cells[cell].Value;
 
     pictures.ClearMarks();
-    s.board[s.CurrentCell].Value = rune;
+    s.Cells[s.CurrentCell].Value = rune;
     const int32_t neutralsBefore = s.NeutralCount;
     CheckPlacement(s.CurrentCell);
     if (s.NeutralCount == neutralsBefore) {
@@ -89,10 +86,10 @@ Outcome Game::PlaceNeutral()
     PictureTable& pictures = s.Window.Pictures;
     if (!CanPlace(s) || !pictures.HasPicture(Neutral)) return {};
     const int cell = s.CurrentCell;
-    const int32_t before = s.board[cell].Value;
+    const int32_t before = s.Cells[cell].Value;
 
     pictures.ClearMarks();
-    s.board[s.CurrentCell].Value = Neutral;
+    s.Cells[s.CurrentCell].Value = Neutral;
     pictures.Take(Neutral, s.CurrentCell);
     pictures.FrameLatestPlacement(s.CurrentCell);
     ++s.NeutralCount;

@@ -37,12 +37,12 @@ void Game::CheckPlacement(int n)
     s.UnsavedChanges = true;
     s.ConflictFlag = 0;
     int32_t counters[3] = {0, 0, 0};
-    const int32_t value = s.board[n].Value;
+    const int32_t value = s.Cells[n].Value;
 
     for (int i = 1; i <= 6; ++i) {
         for (Unit unit : {Unit::Row, Unit::Box, Unit::Column}) {
             const int m = UnitCell(unit, n, i);
-            if (s.board[m].Value != value || value == Empty) continue;
+            if (s.Cells[m].Value != value || value == Empty) continue;
             if (m != n) pictures.Mark(m);
             int32_t& counter = counters[static_cast<int>(unit)];
             if (++counter > 1) {
@@ -54,7 +54,7 @@ void Game::CheckPlacement(int n)
 
     if (s.ConflictFlag == 0) return;
     s.ConflictFlag = 1;
-    s.board[n].Value = Neutral;
+    s.Cells[n].Value = Neutral;
     // The placement has made sure beforehand that the neutral pool has a picture.
     pictures.Take(Neutral, n);
     pictures.Mark(n);

@@ -24,7 +24,7 @@ SavedGameRecords RecordsOf(const GameState& game)
 {
     SavedGameRecords records{};
     for (int n = 1; n <= kCellCount; ++n)
-        records[n] = {game.board[n].Value, game.ClockSeconds, game.ClockMinutes, game.MysteryCell};
+        records[n] = {game.Cells[n].Value, game.ClockSeconds, game.ClockMinutes, game.MysteryCell};
     return records;
 }
 
@@ -62,17 +62,17 @@ void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
     game.GameActive = true;
     DisarmUndo(game);
     pictures.ClearMarks();
-    for (int n = 1; n <= kCellCount; ++n) game.board[n].Value = Empty;
+    for (int n = 1; n <= kCellCount; ++n) game.Cells[n].Value = Empty;
 
     for (int n = 1; n <= kCellCount; ++n) {
         const int32_t v = records[n].Value;
         if (v >= 1 && v <= Neutral) {
             // The pools suffice: the file was checked for that.
-            game.board[n].Value = v;
+            game.Cells[n].Value = v;
             pictures.Take(v, n);
         } else if (v == Current) {
             game.CurrentCell = n;
-            game.board[n].Value = Current;
+            game.Cells[n].Value = Current;
             pictures.Place(kMarker, n);
         }
     }
@@ -95,7 +95,7 @@ void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
 // whose result stays in the clock label, so its clock stays stopped.
 void FinishFileCommand(GameState& game)
 {
-    const int occupied = CountOccupied(game.board);
+    const int occupied = CountOccupied(game.Cells);
     game.Window.Timer1Enabled = occupied < kCellCount;
     if (occupied == 0) {
         game.GameOver = true;
@@ -119,7 +119,7 @@ Outcome Game::SaveGame()
 {
     Outcome outcome;
     state_.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state_.board)) {
+    if (!HasSavableGame(state_.Cells)) {
         UserDialogs().ShowMessage(TextId::CaptionError, TextId::CannotSaveNow, MessageIcon::Information);
         outcome = RefusedWith(TextId::CannotSaveNow);
     } else if (const auto name = UserDialogs().AskSaveFileName(kSavedGameFilter, state_.LastSaveName);
@@ -185,7 +185,7 @@ bool Game::MayClose()
 {
     const bool clockWasRunning = state_.Window.Timer1Enabled;
     state_.Window.Timer1Enabled = false;
-    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return true;
+    if (!HasSavableGame(state_.Cells) || !state_.UnsavedChanges) return true;
     const Answer answer = UserDialogs().AskYesNo(TextId::CaptionNotice, TextId::SaveBeforeClosing);
     if (answer == Answer::Cancel) {
         // Dismissing the question must not throw the game away: it goes on
@@ -207,7 +207,7 @@ bool Game::MayClose()
 
 Outcome Game::KeepGame()
 {
-    if (!HasSavableGame(state_.board) || !state_.UnsavedChanges) return {};
+    if (!HasSavableGame(state_.Cells) || !state_.UnsavedChanges) return {};
     const std::filesystem::path path = ProgramDirectory / AutomaticSaveName(UserDialogs().Now());
     if (WriteSavedGame(state_, path)) return {};
     return SavedTo(path.string());

@@ -1,20 +1,20 @@
 #include "game/search_display.h"
 
-#include <string>
+#include "game/texts.h"
 
 namespace quarvelo {
 
 void ShowVerdict(MainWindowModel& window, bool completionFound)
 {
     window.Label10.Color = completionFound ? kDarkGreen : kRed;
-    window.Label10.Caption = completionFound ? kPossible : kImpossible;
+    window.Label10.Caption = German(completionFound ? TextId::Possible : TextId::Impossible);
 }
 
 void ShowCount(MainWindowModel& window, int32_t count)
 {
     window.Panel2.Color = count == 0 ? kRed : kDarkGreen;
-    window.Panel2.Caption =
-        std::to_string(count) + (count == kSolutionCap ? "< Lösungswege offen" : " Lösungswege offen");
+    window.Panel2.Caption = German(Text(
+        count == kSolutionCap ? TextId::SolutionsOpenCapped : TextId::SolutionsOpen, {NumberArg(count)}));
 }
 
 void RestoreSearchedCells(Board& board, const SearchList& list)

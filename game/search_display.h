@@ -10,14 +10,11 @@
 
 namespace quarvelo {
 
-inline constexpr const char* kPossible = "möglich";
-inline constexpr const char* kImpossible = "unmöglich";
-
-// "möglich" in dark green when a completion was found, else "unmöglich" in red.
+// The verdict in dark green when a completion was found, else in red.
 void ShowVerdict(MainWindowModel& window, bool completionFound);
 
-// The counter's result on Panel2: the cap gets "< Lösungswege offen", any
-// other count " Lösungswege offen", in red only for 0.
+// The counter's result on Panel2, marked when it reached the cap, in red
+// only for 0.
 void ShowCount(MainWindowModel& window, int32_t count);
 
 // Empties every listed cell, then gives the remembered current position its

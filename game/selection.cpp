@@ -5,7 +5,7 @@ namespace quarvelo {
 
 Outcome Game::ClickCell(int cell)
 {
-    if (state_.board[cell].Value != Empty || !state_.GameActive) return {};
+    if (state_.Cells[cell].Value != Empty || !state_.GameActive) return {};
     SelectCell(cell);
     return MovedTo(cell);
 }
@@ -15,10 +15,10 @@ void Game::SelectCell(int n)
     GameState& s = state_;
     // Only the current position is given up: after loading a file without
     // one, CurrentCell may still name a cell that now holds a piece.
-    if (s.board[s.CurrentCell].Value == Current) s.board[s.CurrentCell].Value = Empty;
+    if (s.Cells[s.CurrentCell].Value == Current) s.Cells[s.CurrentCell].Value = Empty;
     s.CurrentCell = n;
     s.Window.Pictures.Place(kMarker, n);
-    s.board[n].Value = Current;
+    s.Cells[n].Value = Current;
 }
 
 void Game::CollectFreeCells()
@@ -26,7 +26,7 @@ void Game::CollectFreeCells()
     GameState& s = state_;
     s.FreeCellCount = 0;
     for (int n = 1; n <= kCellCount; ++n)
-        if (s.board[n].Value == Empty) s.FreeCells[++s.FreeCellCount] = n;
+        if (s.Cells[n].Value == Empty) s.FreeCells[++s.FreeCellCount] = n;
 }
 
 void Game::PickNextCell()
@@ -37,7 +37,7 @@ void Game::PickNextCell()
     const int r = Random().Next(s.FreeCellCount);
     s.CurrentCell = s.FreeCells[r + 1];
     s.Window.Pictures.Place(kMarker, s.CurrentCell);
-    s.board[s.CurrentCell].Value = Current;
+    s.Cells[s.CurrentCell].Value = Current;
 }
 
 }  // namespace quarvelo

@@ -12,13 +12,13 @@ void FinishCount(GameState& state, const SearchList& list, const CounterResult& 
     state.SolutionCount = result.Count;
     ShowCount(state.Window, result.Count);
     if (result.Checked) state.ConflictFlag = result.ConflictFlag;
-    RestoreSearchedCells(state.board, list);
+    RestoreSearchedCells(state.Cells, list);
 }
 
 int32_t Game::CountSolutions()
 {
-    const SearchList list = BuildSearchList(state_.board);
-    const CounterResult result = CountCompletions(state_.board, list);
+    const SearchList list = BuildSearchList(state_.Cells);
+    const CounterResult result = CountCompletions(state_.Cells, list);
     FinishCount(state_, list, result);
     return result.Count;
 }
@@ -28,7 +28,7 @@ void Game::CountFixedPattern()
     // The top three rows of columns 1 to 4, without pictures.
     constexpr int kCells[] = {1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 17, 18};
     constexpr int32_t kValues[] = {1, 2, 3, 4, 5, 6, 3, 4, 5, 6, 1, 2};
-    for (int i = 0; i < 12; ++i) state_.board[kCells[i]].Value = kValues[i];
+    for (int i = 0; i < 12; ++i) state_.Cells[kCells[i]].Value = kValues[i];
     CountSolutions();
 }
 

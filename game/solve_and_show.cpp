@@ -11,20 +11,20 @@ void Game::SolveAndShow()
     PictureTable& pictures = s.Window.Pictures;
     pictures.ShowAllRunesAndRestartPools();
 
-    const SearchList list = BuildSearchList(s.board);
-    const FirstCompletion first = FindFirstCompletion(s.board, list);
+    const SearchList list = BuildSearchList(s.Cells);
+    const FirstCompletion first = FindFirstCompletion(s.Cells, list);
     if (!first.Found) {
         // The search empties every cell it wrote into; a current position it
         // never came to keeps its value.
         for (int p = 0; p < first.Reached; ++p)
-            s.board[list.CellNo[static_cast<std::size_t>(p)]].Value = Empty;
+            s.Cells[list.CellNo[static_cast<std::size_t>(p)]].Value = Empty;
     }
     ShowVerdict(s.Window, first.Found);
     pictures.ClearMarks();
 
     if (first.Found) {
         for (int n = 1; n <= kCellCount; ++n) {
-            const int32_t v = s.board[n].Value;
+            const int32_t v = s.Cells[n].Value;
             if (v < 1 || v > 6) continue;
             // A rune given more than six times (a damaged saved game) would
             // need a picture of another pool.

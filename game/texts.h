@@ -67,7 +67,12 @@ enum class TextId {
     SaveBeforeClosing,
     ScoreFileFailure,
     // Captions of the window model.
-    UndoStepsLeft,  // %1 the steps left
+    UndoStepsBeforeGame,  // before the first game
+    UndoStepsLeft,        // %1 the steps left
+    Possible,             // the searches' verdict
+    Impossible,
+    SolutionsOpen,        // %1 the count
+    SolutionsOpenCapped,  // %1 the count, at the cap
     // The result in the clock label.
     ResultWon,  // %n minutes, %2 seconds
     ResultLost,

@@ -10,13 +10,13 @@ void ArmUndo(GameState& state, int32_t value, int cell)
     state.UndoValue = value;
     state.UndoCell = cell;
     state.UndoArmed = true;
-    state.Window.Button3.Caption = "<<<<<";
+    state.Window.Button3.Caption = kUndoArmedCaption;
 }
 
 void DisarmUndo(GameState& state)
 {
     state.UndoArmed = false;
-    state.Window.Button3.Caption = "| | | | |";
+    state.Window.Button3.Caption = kUndoIdleCaption;
 }
 
 void ShowUndoSteps(GameState& state)
@@ -40,9 +40,9 @@ Outcome Game::Undo()
 
     // The current position chosen after the placement, or moved to since.
     for (int n = 1; n <= kCellCount; ++n)
-        if (s.board[n].Value == Current) s.board[n].Value = Empty;
+        if (s.Cells[n].Value == Current) s.Cells[n].Value = Empty;
     s.CurrentCell = s.UndoCell;
-    s.board[s.CurrentCell].Value = Current;
+    s.Cells[s.CurrentCell].Value = Current;
     s.Window.Pictures.Place(kMarker, s.CurrentCell);
 
     // A converted rune is taken back as the neutral element it became; its

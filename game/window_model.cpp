@@ -1,6 +1,7 @@
 #include "game/window_model.h"
 
 #include "board/board.h"
+#include "game/texts.h"
 
 namespace quarvelo {
 
@@ -42,13 +43,37 @@ MainWindowModel MakeStartWindow()
     for (std::size_t i = 0; i < kLegendPictures.size(); ++i)
         pictures[kLegendPictures[i]] = Picture{406, 22 + 56 * static_cast<int>(i), true};
 
-    w.Label1 = Label{"00:00", 144, 336, 14, true, false, true, kBlack};
+    w.Label1 = Label{"", 0, 0, 8, false, false, true, kBlack};
+    ShowClock(w, "00:00");
     w.Label10 = Label{"", 504, 434, 12, false, false, false, kBlack};
-    w.Label11 = Label{"'Schritt zurück' verbleibend: ", 448, 304, 8, false, false, false, kBlack};
+    w.Label11 = Label{German(TextId::UndoStepsBeforeGame), 448, 304, 8, false, false, false, kBlack};
     w.Panel2 = Label{"", 80, 400, 8, false, false, false, kBlack};
-    w.Button3 = Button{"| | | | |", false};
+    w.Button3 = Button{kUndoIdleCaption, false};
     w.Timer1Enabled = false;
     return w;
+}
+
+void ShowClock(MainWindowModel& window, const std::string& caption)
+{
+    Label& clock = window.Label1;
+    clock.Caption = caption;
+    clock.Left = 144;
+    clock.Top = 336;
+    clock.PointSize = 14;
+    clock.Bold = true;
+    clock.Italic = false;
+}
+
+void ShowResult(MainWindowModel& window, bool won, const std::string& caption)
+{
+    Label& result = window.Label1;
+    result.Caption = caption;
+    // The longer message of a win starts further left.
+    result.Left = won ? 8 : 52;
+    result.Top = 336;
+    result.PointSize = 10;
+    result.Bold = false;
+    result.Italic = true;
 }
 
 const std::array<int, kDrawnPictureCount>& DrawingOrder()

@@ -190,4 +190,14 @@ struct NewGameDialogModel {
 
 MainWindowModel MakeStartWindow();
 
+// The undo button's captions: nothing to take back, and the latest placement offered.
+inline constexpr char kUndoIdleCaption[] = "| | | | |";
+inline constexpr char kUndoArmedCaption[] = "<<<<<";
+
+// The look of the window is set here only; the rules say what to show.
+// Label1 as the running clock, large and bold.
+void ShowClock(MainWindowModel& window, const std::string& caption);
+// Label1 as the result of a finished game, small and italic.
+void ShowResult(MainWindowModel& window, bool won, const std::string& caption);
+
 }  // namespace quarvelo

@@ -191,24 +191,24 @@ val State()
     val button3 = val::object();
     button3.set("caption", w.Button3.Caption);
     button3.set("visible", w.Button3.Visible);
-    std::array<int, kCellCount + 1> board{};
-    for (int n = 1; n <= kCellCount; ++n) board[static_cast<std::size_t>(n)] = s.board[n].Value;
+    OneBasedArray<int, kCellCount + 1> board{};
+    for (int n = 1; n <= kCellCount; ++n) board[n] = s.Cells[n].Value;
 
-    val state = val::object();
-    state.set("images", images);
-    state.set("label1", LabelValue(w.Label1));
-    state.set("label11", LabelValue(w.Label11));
-    state.set("button3", button3);
-    state.set("timer", w.Timer1Enabled);
-    state.set("scoreLines", ArrayOf(s.Form3.Lines));
-    state.set("entryVisible", s.Form3.EntryVisible);
-    state.set("selectedRadio", s.Form4.SelectedRadio);
-    state.set("board", ArrayOf(board));
-    state.set("currentCell", s.CurrentCell);
-    state.set("clock", ArrayOf(std::array<int, 2>{s.ClockMinutes, s.ClockSeconds}));
-    state.set("mysteryCell", s.MysteryCell);
-    state.set("attempts", s.GeneratorAttempts);
-    return state;
+    val model = val::object();
+    model.set("images", images);
+    model.set("label1", LabelValue(w.Label1));
+    model.set("label11", LabelValue(w.Label11));
+    model.set("button3", button3);
+    model.set("timer", w.Timer1Enabled);
+    model.set("scoreLines", ArrayOf(s.Form3.Lines));
+    model.set("entryVisible", s.Form3.EntryVisible);
+    model.set("selectedRadio", s.Form4.SelectedRadio);
+    model.set("board", ArrayOf(board));
+    model.set("currentCell", s.CurrentCell);
+    model.set("clock", ArrayOf(std::array<int, 2>{s.ClockMinutes, s.ClockSeconds}));
+    model.set("mysteryCell", s.MysteryCell);
+    model.set("attempts", s.GeneratorAttempts);
+    return model;
 }
 
 val ClickCell(int cell)
@@ -313,7 +313,7 @@ val CellName(int cell)
     const PictureTable& pictures = s.Window.Pictures;
     bool marked = false;
     for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked = marked || pictures.CellOf(mark) == cell;
-    const int content = cell == pictures.CellOf(kMystery) ? kMysteryContent : s.board[cell].Value;
+    const int content = cell == pictures.CellOf(kMystery) ? kMysteryContent : s.Cells[cell].Value;
     return TextValue(TileText(cell, content, marked, pictures[OverlayOf(cell)].Visible));
 }
 

@@ -51,9 +51,9 @@ TEST_F(AccessibleNamesTest, TilesSayWhatStandsWhereAndThePicturesOnThemStaySilen
 {
     Game& game = form.game();
     StateOf(game).GameActive = true;
-    StateOf(game).board[3].Value = 4;
+    StateOf(game).Cells[3].Value = 4;
     StateOf(game).Window.Pictures.Take(4, 3);  // Image66
-    StateOf(game).board[20].Value = 2;
+    StateOf(game).Cells[20].Value = 2;
     StateOf(game).Window.Pictures.Place(kMystery, 20);
     GameInternals::SelectCell(game, 8);
     form.Mirror();

@@ -111,7 +111,7 @@ TEST(FileDialogTest, LoadingListsIniInEitherCaseWithGermanDetailsThatFit)
 
     // The chosen file was loaded.
     const Game& game = form.game();
-    EXPECT_EQ(StateOf(game).board[2].Value, 2);
+    EXPECT_EQ(StateOf(game).Cells[2].Value, 2);
     EXPECT_EQ(StateOf(game).CurrentCell, 7);
     EXPECT_EQ(StateOf(game).ClockMinutes, 2);
     EXPECT_EQ(StateOf(game).ClockSeconds, 27);

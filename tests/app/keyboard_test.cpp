@@ -113,39 +113,38 @@ TEST_F(KeyboardTest, ArrowsDigitsAndUndoGoThroughTheClicks)
     int to = 0;
     for (int cell = 1; cell <= kCellCount && to == 0; ++cell) {
         const int right = ColumnOf(cell) < 6 ? CellAt(RowOf(cell), ColumnOf(cell) + 1) : 0;
-        if (StateOf(game).board[cell].Value != Empty && StateOf(game).board[cell].Value != Current) continue;
-        if (right != 0 && StateOf(game).board[right].Value == Empty) from = cell, to = right;
+        if (StateOf(game).Cells[cell].Value != Empty && StateOf(game).Cells[cell].Value != Current) continue;
+        if (right != 0 && StateOf(game).Cells[right].Value == Empty) from = cell, to = right;
     }
     ASSERT_NE(to, 0);
     GameInternals::SelectCell(game, from);
     Press(Qt::Key_Right);
     EXPECT_EQ(StateOf(game).CurrentCell, to);
-    EXPECT_EQ(form.Picture(kMarker)->pos(),
-              QPoint(StateOf(game).board[to].Left, StateOf(game).board[to].Top));
+    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(LeftOf(to), TopOf(to)));
     Press(Qt::Key_Left);
     EXPECT_EQ(StateOf(game).CurrentCell, from);
 
     // Key 4 places rune 4 (or the neutral element it turns into).
     Press(Qt::Key_4);
-    EXPECT_TRUE(StateOf(game).board[from].Value == 4 || StateOf(game).board[from].Value == Neutral);
+    EXPECT_TRUE(StateOf(game).Cells[from].Value == 4 || StateOf(game).Cells[from].Value == Neutral);
     EXPECT_EQ(StateOf(game).UndoCell, from);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(StateOf(game).board[from].Value, Current);
+    EXPECT_EQ(StateOf(game).Cells[from].Value, Current);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
     Press(Qt::Key_Backspace);  // nothing left to take back
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 2");
 
     for (Qt::Key undo : {Qt::Key_Z, Qt::Key_Backspace}) {
         Press(Qt::Key_7);
-        EXPECT_EQ(StateOf(game).board[from].Value, Neutral);
+        EXPECT_EQ(StateOf(game).Cells[from].Value, Neutral);
         Press(undo, undo == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(StateOf(game).board[from].Value, Current);
+        EXPECT_EQ(StateOf(game).Cells[from].Value, Current);
     }
     EXPECT_FALSE(form.findChild<QPushButton*>("Button3")->isVisible()) << "all three steps are used";
     // The button is gone, so the key takes nothing back either.
     Press(Qt::Key_7);
     Press(Qt::Key_Backspace);
-    EXPECT_EQ(StateOf(game).board[from].Value, Neutral);
+    EXPECT_EQ(StateOf(game).Cells[from].Value, Neutral);
     EXPECT_EQ(UndoSteps(), "\"Schritt zurück\" verbleibend: 0");
 }
 
@@ -158,10 +157,10 @@ TEST_F(KeyboardTest, AnOpenMenuKeepsItsKeys)
     ASSERT_EQ(QApplication::activePopupWidget(), start);
     QTest::keyClick(start, Qt::Key_1);
     QTest::keyClick(start, Qt::Key_Right);
-    EXPECT_EQ(StateOf(form.game()).board[current].Value, Current) << "no rune placed from an open menu";
+    EXPECT_EQ(StateOf(form.game()).Cells[current].Value, Current) << "no rune placed from an open menu";
     start->close();
     Press(Qt::Key_1);
-    EXPECT_NE(StateOf(form.game()).board[current].Value, Current);
+    EXPECT_NE(StateOf(form.game()).Cells[current].Value, Current);
 }
 
 // The real new-game dialog, confirmed with Enter, then digits and arrows
@@ -188,7 +187,7 @@ TEST(KeyboardGameTest, PlaysAWholeGameWithoutTheMouse)
     }
     EXPECT_TRUE(StateOf(form.game()).GameOver) << "29 free cells, 29 placements";
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int32_t value = StateOf(form.game()).board[cell].Value;
+        const int32_t value = StateOf(form.game()).Cells[cell].Value;
         EXPECT_TRUE(value >= 1 && value <= Neutral) << "cell " << cell;
     }
     EXPECT_EQ(form.findChild<QLabel*>("Label1")->text(), "Schade...leider nicht erfolgreich gelöst!");

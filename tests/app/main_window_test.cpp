@@ -81,7 +81,7 @@ TEST_F(MainWindowTest, ClicksBeforeAGameChangeNothing)
     const GameState before = StateOf(form.game());
     for (int n : {1, 17, 36, 37, 39, 43, 44}) Click(form.Picture(n));
     EXPECT_TRUE(SameState(before, StateOf(form.game())));
-    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(StateOf(form.game()).board[cell].Value, Empty);
+    for (int cell = 1; cell <= 36; ++cell) EXPECT_EQ(StateOf(form.game()).Cells[cell].Value, Empty);
     EXPECT_FALSE(form.Picture(kMarker)->isVisible());
 }
 
@@ -109,8 +109,7 @@ TEST_F(MainWindowTest, MenuHasTheStartSubmenuAndThreeCommandsOnTheBar)
 TEST_F(MainWindowTest, MirrorFollowsTheModel)
 {
     Game& game = form.game();
-    StateOf(game).Window.Pictures.Images[48] = {StateOf(game).board[5].Left, StateOf(game).board[5].Top,
-                                                true};
+    StateOf(game).Window.Pictures.Images[48] = {LeftOf(5), TopOf(5), true};
     StateOf(game).Window.Pictures.Images[7].Visible = false;
     StateOf(game).Window.Label1 = {
         "Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
@@ -120,8 +119,7 @@ TEST_F(MainWindowTest, MirrorFollowsTheModel)
     form.Mirror();
 
     EXPECT_TRUE(form.Picture(48)->isVisible());
-    EXPECT_EQ(form.Picture(48)->geometry(),
-              QRect(StateOf(game).board[5].Left, StateOf(game).board[5].Top, 40, 40));
+    EXPECT_EQ(form.Picture(48)->geometry(), QRect(LeftOf(5), TopOf(5), 40, 40));
     EXPECT_FALSE(form.Picture(7)->isVisible());
     QLabel* result = Label("Label1");
     EXPECT_EQ(result->text(), "Schade...leider nicht erfolgreich gelöst!");
@@ -151,7 +149,7 @@ TEST_F(MainWindowTest, TheUndoButtonCoversTheClockAfterALostGameAndALoad)
     Game& game = form.game();
     for (int cell = 1; cell <= 36; ++cell) {
         const int kind = cell <= 2 ? Neutral : (cell - 1) % 6 + 1;
-        StateOf(game).board[cell].Value = kind;
+        StateOf(game).Cells[cell].Value = kind;
         StateOf(game).Window.Pictures.Take(kind, cell);
     }
     StateOf(game).GameActive = true;
@@ -190,16 +188,16 @@ TEST_F(MainWindowTest, ClicksReachTheGameThroughTilesOverlaysAndPalette)
 
     Click(form.Picture(OverlayOf(5)));  // a shown overlay acts as its tile
     EXPECT_EQ(StateOf(game).CurrentCell, 5);
-    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(StateOf(game).board[5].Left, StateOf(game).board[5].Top));
+    EXPECT_EQ(form.Picture(kMarker)->pos(), QPoint(LeftOf(5), TopOf(5)));
 
     Click(form.Picture(3));
     EXPECT_EQ(StateOf(game).CurrentCell, 3);
 
     random.draws = {0};
     Click(form.Picture(39));  // rune 2 into cell 3
-    EXPECT_EQ(StateOf(game).board[3].Value, 2);
+    EXPECT_EQ(StateOf(game).Cells[3].Value, 2);
     EXPECT_TRUE(form.Picture(54)->isVisible());
-    EXPECT_EQ(form.Picture(54)->pos(), QPoint(StateOf(game).board[3].Left, StateOf(game).board[3].Top));
+    EXPECT_EQ(form.Picture(54)->pos(), QPoint(LeftOf(3), TopOf(3)));
     EXPECT_TRUE(form.findChild<QPushButton*>("Button3")->text() == "<<<<<");
 }
 
@@ -208,7 +206,7 @@ TEST_F(MainWindowTest, ClosingAsksTheGameAndStaysOpenWhenItRefuses)
     // A game worth saving whose automatic save cannot be written.
     Game& game = form.game();
     for (int cell = 1; cell <= 8; ++cell) {
-        StateOf(game).board[cell].Value = (cell - 1) % 6 + 1;
+        StateOf(game).Cells[cell].Value = (cell - 1) % 6 + 1;
         StateOf(game).Window.Pictures.Take((cell - 1) % 6 + 1, cell);
     }
     StateOf(game).GameActive = true;

@@ -27,7 +27,6 @@ TEST(BoardNumbering, LandmarkCells)
         {1, 1, 1, 1, 14, 14},    {7, 2, 4, 1, 14, 176},   {13, 3, 1, 3, 122, 14},
         {36, 6, 6, 6, 284, 284}, {20, 4, 4, 4, 176, 176}, {28, 5, 2, 6, 284, 68},
     };
-    const Board board = MakeStartBoard();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         EXPECT_EQ(BoxOf(c.cell), c.box);
@@ -35,8 +34,6 @@ TEST(BoardNumbering, LandmarkCells)
         EXPECT_EQ(ColumnOf(c.cell), c.column);
         EXPECT_EQ(LeftOf(c.cell), c.left);
         EXPECT_EQ(TopOf(c.cell), c.top);
-        EXPECT_EQ(board[c.cell].Left, c.left);
-        EXPECT_EQ(board[c.cell].Top, c.top);
     }
 }
 

@@ -32,7 +32,7 @@ TEST(ScoreRecordBytes, LayoutLengthCapAndLine)
     damaged[0] = 0xFF;
     const ScoreRecord capped = DecodeScoreRecord(damaged);
     EXPECT_EQ(capped.NameLength, 20);
-    EXPECT_EQ(ScoreName(capped), std::string(20, 'x'));
+    EXPECT_TRUE(ScoreLine(1, capped).ends_with(" | " + std::string(20, 'x'))) << ScoreLine(1, capped);
 
     ScoreRecord empty;
     empty.Minutes = 123;

@@ -24,7 +24,7 @@ using quarvelo::testing_support::ScriptedDialogs;
 void PlaceSomething(Game& game)
 {
     for (int k = 1; k <= 6; ++k) {
-        if (Fits(StateOf(game).board, StateOf(game).CurrentCell, k)) {
+        if (Fits(StateOf(game).Cells, StateOf(game).CurrentCell, k)) {
             game.PlaceRune(k);
             return;
         }
@@ -54,7 +54,7 @@ void SavedGames(const std::filesystem::path& folder)
 
         // A conflict on purpose, so that a neutral element stands.
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(StateOf(game).board, StateOf(game).CurrentCell, k)) continue;
+            if (Fits(StateOf(game).Cells, StateOf(game).CurrentCell, k)) continue;
             game.PlaceRune(k);
             break;
         }
@@ -62,7 +62,7 @@ void SavedGames(const std::filesystem::path& folder)
         for (int step = 0; step < 12; ++step) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-mitte"));
 
-        while (CountOccupied(StateOf(game).board) < kCellCount - 1) PlaceSomething(game);
+        while (CountOccupied(StateOf(game).Cells) < kCellCount - 1) PlaceSomething(game);
         Save(game, dialogs, folder / (name + "-fast-voll"));
     }
 }

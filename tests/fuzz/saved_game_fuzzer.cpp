@@ -51,13 +51,13 @@ const Game& GameInProgress()
 
         // A rune that fits, a neutral element, then a rune that conflicts.
         for (int k = 1; k <= 6; ++k) {
-            if (!Fits(StateOf(g).board, StateOf(g).CurrentCell, k)) continue;
+            if (!Fits(StateOf(g).Cells, StateOf(g).CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
         g.PlaceNeutral();
         for (int k = 1; k <= 6; ++k) {
-            if (Fits(StateOf(g).board, StateOf(g).CurrentCell, k)) continue;
+            if (Fits(StateOf(g).Cells, StateOf(g).CurrentCell, k)) continue;
             g.PlaceRune(k);
             break;
         }
@@ -86,8 +86,8 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
     for (int n = 1; n <= kCellCount; ++n) {
         const int32_t v = RecordOf(data, n).Value;
         const int32_t expected = v >= 1 && v <= Current ? v : Empty;
-        FUZZ_REQUIRE(StateOf(game).board[n].Value == expected,
-                     "cell " + std::to_string(n) + " holds " + std::to_string(StateOf(game).board[n].Value) +
+        FUZZ_REQUIRE(StateOf(game).Cells[n].Value == expected,
+                     "cell " + std::to_string(n) + " holds " + std::to_string(StateOf(game).Cells[n].Value) +
                          ", the file " + std::to_string(v));
         if (v == Current) lastCurrent = n;
     }
@@ -112,7 +112,7 @@ void RequireLoaded(const Game& game, const uint8_t* data, size_t size)
     FUZZ_REQUIRE(!StateOf(game).UndoArmed && StateOf(game).Window.Button3.Caption == "| | | | |",
                  "the old placement can be undone");
 
-    const int occupied = CountOccupied(StateOf(game).board);
+    const int occupied = CountOccupied(StateOf(game).Cells);
     if (occupied == 0) {
         FUZZ_REQUIRE(
             !StateOf(game).GameActive && StateOf(game).GameOver && !StateOf(game).Window.Timer1Enabled,
@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const GameState loaded = StateOf(game);
 
     // Saved again and loaded into the same game in progress, it gives the same state.
-    const int occupied = CountOccupied(StateOf(game).board);
+    const int occupied = CountOccupied(StateOf(game).Cells);
     if (occupied >= 7 && occupied <= 35) {
         const std::filesystem::path again = ScratchFolder() / "Wieder";
         dialogs.saveName = again.string();
@@ -174,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // CurrentCell, and the next click on a free cell empties that cell
     // whatever stands there now. Only a damaged file gets there, and its
     // pictures then part from the board by design; no moves on such boards.
-    if (StateOf(game).board[StateOf(game).CurrentCell].Value != Current) return 0;
+    if (StateOf(game).Cells[StateOf(game).CurrentCell].Value != Current) return 0;
     constexpr size_t kMostMoves = 64;
     for (size_t i = kSavedGameSize; i < size && i < kSavedGameSize + kMostMoves; ++i) {
         const int move = data[i] % 8;

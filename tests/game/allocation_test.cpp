@@ -17,7 +17,7 @@ TEST(SearchAllocation, CountAndFirstCompletionAllocateNothing)
     for (int32_t difficulty : {1, 3}) {
         StateOf(t.game).Difficulty = difficulty;
         t.game.GeneratePuzzle();
-        Board board = StateOf(t.game).board;
+        Board board = StateOf(t.game).Cells;
         const long before = testing_support::Allocations();
         const CounterResult count = CountCompletions(board);
         const SearchList list = BuildSearchList(board);

@@ -23,13 +23,13 @@ struct GridBoard : SolverGame {
     GridBoard(const std::vector<int>& open, const std::vector<int>& neutral = {},
               const std::vector<std::pair<int, int32_t>>& changed = {})
     {
-        for (int n = 1; n <= kCellCount; ++n) StateOf(game).board[n].Value = SolvedValue(n);
-        for (int n : neutral) StateOf(game).board[n].Value = Neutral;
-        for (auto [n, v] : changed) StateOf(game).board[n].Value = v;
-        for (int n : open) StateOf(game).board[n].Value = Empty;
+        for (int n = 1; n <= kCellCount; ++n) StateOf(game).Cells[n].Value = SolvedValue(n);
+        for (int n : neutral) StateOf(game).Cells[n].Value = Neutral;
+        for (auto [n, v] : changed) StateOf(game).Cells[n].Value = v;
+        for (int n : open) StateOf(game).Cells[n].Value = Empty;
         if (!open.empty()) {
             StateOf(game).CurrentCell = open.front();
-            StateOf(game).board[open.front()].Value = Current;
+            StateOf(game).Cells[open.front()].Value = Current;
         }
         StateOf(game).Window.Label10.Caption = "vorher";
     }
@@ -70,7 +70,7 @@ TEST(SolutionCounter, HandMadeBoards)
             SCOPED_TRACE(c.name);
             GridBoard t(c.open, c.neutral, c.changed);
             StateOf(t.game).ConflictFlag = flagBefore;
-            const Board before = StateOf(t.game).board;
+            const Board before = StateOf(t.game).Cells;
             Game literal = t.game;
 
             t.game.CountSolutions();
@@ -85,7 +85,7 @@ TEST(SolutionCounter, HandMadeBoards)
             }
             EXPECT_EQ(StateOf(t.game).ConflictFlag, c.flagAfter < 0 ? flagBefore : c.flagAfter);
             for (int n = 1; n <= kCellCount; ++n)
-                EXPECT_EQ(StateOf(t.game).board[n].Value, before[n].Value) << n;
+                EXPECT_EQ(StateOf(t.game).Cells[n].Value, before[n].Value) << n;
             EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
         }
     }
@@ -98,7 +98,7 @@ TEST(SolvabilityCheck, VerdictAndRestoredBoardTwiceInARow)
         GridBoard t(c.open, c.neutral, c.changed);
         StateOf(t.game).Window.Pictures.Place(kFirstMark, 3);
         StateOf(t.game).Window.Pictures.MarkPoolNext = kFirstMark + 1;
-        const Board before = StateOf(t.game).board;
+        const Board before = StateOf(t.game).Cells;
         for (int run = 0; run < 2; ++run) {
             Game literal = t.game;
             t.game.CheckSolvability();
@@ -107,7 +107,7 @@ TEST(SolvabilityCheck, VerdictAndRestoredBoardTwiceInARow)
             EXPECT_EQ(StateOf(t.game).Window.Label10.Color, c.count > 0 ? kDarkGreen : kRed);
             EXPECT_FALSE(StateOf(t.game).Window.Pictures.Images[kFirstMark].Visible);
             for (int n = 1; n <= kCellCount; ++n)
-                EXPECT_EQ(StateOf(t.game).board[n].Value, before[n].Value) << n;
+                EXPECT_EQ(StateOf(t.game).Cells[n].Value, before[n].Value) << n;
             EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
         }
     }
@@ -118,8 +118,8 @@ TEST(SolutionCounter, CapReachedByCountingWhenSixCannotEndAnyCompletion)
     // Rune 6 beside the last cell keeps it out of every completion; an almost
     // empty board has far more than the cap.
     SolverGame t;
-    StateOf(t.game).board[35].Value = 6;
-    StateOf(t.game).board[1].Value = Current;
+    StateOf(t.game).Cells[35].Value = 6;
+    StateOf(t.game).Cells[1].Value = Current;
     Game literal = t.game;
 
     t.game.CountSolutions();
@@ -127,21 +127,21 @@ TEST(SolutionCounter, CapReachedByCountingWhenSixCannotEndAnyCompletion)
 
     EXPECT_EQ(StateOf(t.game).SolutionCount, kSolutionCap);
     EXPECT_EQ(StateOf(t.game).Window.Panel2.Caption, "10000< Lösungswege offen");
-    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
-    EXPECT_EQ(StateOf(t.game).board[2].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).Cells[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).Cells[2].Value, Empty);
     EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));  // the flag of the check after the 10000th
 }
 
 TEST(SolutionCounter, OnlyTheLastCurrentPositionComesBack)
 {
     GridBoard t({5, 20, 36});
-    StateOf(t.game).board[20].Value = Current;
+    StateOf(t.game).Cells[20].Value = Current;
     for (auto run : {+[](Game& g) { g.CheckSolvability(); }, +[](Game& g) { g.CountSolutions(); }}) {
         Game g = t.game;
         run(g);
-        EXPECT_EQ(StateOf(g).board[5].Value, Empty);
-        EXPECT_EQ(StateOf(g).board[20].Value, Current);
-        EXPECT_EQ(StateOf(g).board[36].Value, Empty);
+        EXPECT_EQ(StateOf(g).Cells[5].Value, Empty);
+        EXPECT_EQ(StateOf(g).Cells[20].Value, Current);
+        EXPECT_EQ(StateOf(g).Cells[36].Value, Empty);
         EXPECT_EQ(StateOf(g).CurrentCell, 5);  // the searches never move it
     }
 }
@@ -149,18 +149,18 @@ TEST(SolutionCounter, OnlyTheLastCurrentPositionComesBack)
 TEST(SolutionCounter, Button7WritesItsPatternAndCountsAroundIt)
 {
     SolverGame t;
-    StateOf(t.game).board[30].Value = Current;
+    StateOf(t.game).Cells[30].Value = Current;
     Game literal = t.game;
     const std::vector<std::pair<int, int32_t>> pattern = {
         {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {13, 3}, {14, 4}, {15, 5}, {16, 6}, {17, 1}, {18, 2}};
-    for (auto [n, v] : pattern) StateOf(literal).board[n].Value = v;
+    for (auto [n, v] : pattern) StateOf(literal).Cells[n].Value = v;
     reference::CountSolutions(literal);
 
     GameInternals::CountFixedPattern(t.game);
 
     EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
-    EXPECT_EQ(StateOf(t.game).board[30].Value, Current);
-    EXPECT_EQ(CountOccupied(StateOf(t.game).board), 12);
+    EXPECT_EQ(StateOf(t.game).Cells[30].Value, Current);
+    EXPECT_EQ(CountOccupied(StateOf(t.game).Cells), 12);
     for (int p = FirstRunePicture(1); p <= kMystery; ++p)
         EXPECT_FALSE(StateOf(t.game).Window.Pictures.Images[p].Visible);
 }

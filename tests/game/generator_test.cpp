@@ -31,8 +31,8 @@ int ClueCell(const Game& g, int rune)
 {
     for (int n = 1; n <= kCellCount; ++n) {
         const Picture& p = StateOf(g).Window.Pictures[FirstRunePicture(rune)];
-        if (StateOf(g).board[n].Value == rune && n != StateOf(g).MysteryCell &&
-            p.Left == StateOf(g).board[n].Left && p.Top == StateOf(g).board[n].Top)
+        if (StateOf(g).Cells[n].Value == rune && n != StateOf(g).MysteryCell && p.Left == LeftOf(n) &&
+            p.Top == TopOf(n))
             return n;
     }
     return 0;
@@ -55,7 +55,7 @@ TEST(Generator, KeptOrderBuildsTheTemplateItself)
             EXPECT_EQ(BoxOf(cell), s + 1);
             grid[cell] = r;
         }
-        grid[StateOf(t.game).MysteryCell] = StateOf(t.game).board[StateOf(t.game).MysteryCell].Value;
+        grid[StateOf(t.game).MysteryCell] = StateOf(t.game).Cells[StateOf(t.game).MysteryCell].Value;
     }
     for (int k = 1; k <= 6; ++k)
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(grid[FullPattern[6 * (k - 1) + i]], k);
@@ -91,7 +91,7 @@ TEST(Generator, MysterySlotIsDrawnAgainWhileItMeetsTheClue)
     EXPECT_EQ(t.random.bounds, (std::vector<int>{6, 5, 4, 3, 2, 1, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 29}));
     EXPECT_EQ(ClueCell(t.game, 3), 29);
     EXPECT_EQ(StateOf(t.game).MysteryCell, 10);
-    EXPECT_EQ(StateOf(t.game).board[10].Value, 3);
+    EXPECT_EQ(StateOf(t.game).Cells[10].Value, 3);
 }
 
 TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
@@ -102,7 +102,7 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         t.random.state = seed;
         Game& g = t.game;
         // What a finished game leaves behind.
-        for (int n = 1; n <= kCellCount; ++n) StateOf(g).board[n].Value = 1 + n % 7;
+        for (int n = 1; n <= kCellCount; ++n) StateOf(g).Cells[n].Value = 1 + n % 7;
         StateOf(g).Window.Pictures.Take(Neutral, 4);
         StateOf(g).Window.Pictures.Take(2, 9);
         StateOf(g).Window.Pictures.Place(kFirstMark, 3);
@@ -120,24 +120,24 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         std::set<int32_t> clueRunes;
         int empty = 0, current = 0;
         for (int n = 1; n <= kCellCount; ++n) {
-            const int32_t v = StateOf(g).board[n].Value;
+            const int32_t v = StateOf(g).Cells[n].Value;
             empty += v == Empty;
             current += v == Current;
             if (v >= 1 && v <= 6 && n != StateOf(g).MysteryCell) clueRunes.insert(v);
             if (IsOccupied(v)) {
                 int32_t flag = 1;
-                CheckCell(StateOf(g).board, n, flag);
+                CheckCell(StateOf(g).Cells, n, flag);
                 EXPECT_EQ(flag, 0) << n;
             }
         }
-        EXPECT_EQ(CountOccupied(StateOf(g).board), 7);
+        EXPECT_EQ(CountOccupied(StateOf(g).Cells), 7);
         EXPECT_EQ(empty, 28);
         EXPECT_EQ(current, 1);
-        EXPECT_EQ(StateOf(g).board[StateOf(g).CurrentCell].Value, Current);
+        EXPECT_EQ(StateOf(g).Cells[StateOf(g).CurrentCell].Value, Current);
         EXPECT_EQ(StateOf(g).FreeCellCount, 29);
         EXPECT_EQ(clueRunes.size(), 6u);
 
-        const int32_t mysteryRune = StateOf(g).board[StateOf(g).MysteryCell].Value;
+        const int32_t mysteryRune = StateOf(g).Cells[StateOf(g).MysteryCell].Value;
         const int clue = ClueCell(g, mysteryRune);
         EXPECT_NE(BoxOf(clue), BoxOf(StateOf(g).MysteryCell));
         EXPECT_NE(RowOf(clue), RowOf(StateOf(g).MysteryCell));
@@ -149,8 +149,8 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
             EXPECT_EQ(StateOf(g).Window.Pictures[p].Visible, given) << p;
         }
         const Picture& mystery = StateOf(g).Window.Pictures.Images[kMystery];
-        EXPECT_EQ(mystery.Left, StateOf(g).board[StateOf(g).MysteryCell].Left);
-        EXPECT_EQ(mystery.Top, StateOf(g).board[StateOf(g).MysteryCell].Top);
+        EXPECT_EQ(mystery.Left, LeftOf(StateOf(g).MysteryCell));
+        EXPECT_EQ(mystery.Top, TopOf(StateOf(g).MysteryCell));
         for (int r = 1; r <= 6; ++r)
             EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[r], FirstRunePicture(r) + 1);
         EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, kFirstNeutral);
@@ -208,7 +208,7 @@ TEST(Generator, DifficultyLoopMeetsItsBoundAndMatchesTheLiteralChecks)
         if (c.difficulty == 3) {
             EXPECT_LE(StateOf(real.game).SolutionCount, kHardBound);
         }
-        EXPECT_EQ(CountOccupied(StateOf(real.game).board), 7);
+        EXPECT_EQ(CountOccupied(StateOf(real.game).Cells), 7);
     }
 }
 

@@ -43,7 +43,7 @@ TEST(NewGame, ConfirmedChoiceSetsDifficultyUndoStepsAndGenerates)
         EXPECT_EQ(StateOf(t.game).UndoRemaining, c.undo);
         EXPECT_EQ(StateOf(t.game).Window.Label11.Caption, c.label);
         EXPECT_TRUE(StateOf(t.game).Window.Label11.Visible);
-        EXPECT_EQ(CountOccupied(StateOf(t.game).board), 7);
+        EXPECT_EQ(CountOccupied(StateOf(t.game).Cells), 7);
         EXPECT_GE(StateOf(t.game).GeneratorAttempts, 1);
         EXPECT_TRUE(StateOf(t.game).Window.Timer1Enabled);
         EXPECT_TRUE(StateOf(t.game).GameActive);
@@ -58,8 +58,8 @@ TEST(NewGame, DismissedDialogGeneratesNothingAndKeepsTheChoice)
         t.game.ConfirmNewGame(StateOf(t.game).Form4.SelectedRadio);
     };
     t.game.RequestNewGame();
-    const int32_t occupiedBefore = CountOccupied(StateOf(t.game).board);
-    StateOf(t.game).board[StateOf(t.game).CurrentCell].Value = 4;  // the game moved on
+    const int32_t occupiedBefore = CountOccupied(StateOf(t.game).Cells);
+    StateOf(t.game).Cells[StateOf(t.game).CurrentCell].Value = 4;  // the game moved on
     StateOf(t.game).GameOver = true;
     StateOf(t.game).GameActive = false;
     StateOf(t.game).UnsavedChanges = false;

@@ -71,12 +71,12 @@ TEST_P(PlacementTable, MarksOverlaysPiecesAndUndoData)
     const int32_t neutralNext = StateOf(g).Window.Pictures.NeutralPoolNext;
     const int32_t neutralCount = StateOf(g).NeutralCount;
     int firstFree = 2;  // draw 0 picks the lowest free cell as the next current position
-    while (StateOf(g).board[firstFree].Value != Empty) ++firstFree;
+    while (StateOf(g).Cells[firstFree].Value != Empty) ++firstFree;
     t.random.draws = {0};
 
     g.PlaceRune(3);
 
-    EXPECT_EQ(StateOf(g).board[1].Value, c.converted ? Neutral : 3);
+    EXPECT_EQ(StateOf(g).Cells[1].Value, c.converted ? Neutral : 3);
     EXPECT_TRUE(t.Shows(c.converted ? neutralNext : runeNext, 1));
     EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[3], runeNext + (c.converted ? 0 : 1));
     EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, neutralNext + (c.converted ? 1 : 0));
@@ -140,7 +140,7 @@ TEST(Placement, NeutralFromThePaletteIsNotCheckedAndLeavesUnsavedChangesAlone)
 
     g.PlaceNeutral();
 
-    EXPECT_EQ(StateOf(g).board[1].Value, Neutral);
+    EXPECT_EQ(StateOf(g).Cells[1].Value, Neutral);
     EXPECT_TRUE(t.Shows(85, 1));
     EXPECT_TRUE(t.Shows(kFirstMark, 1));
     EXPECT_EQ(StateOf(g).Window.Pictures.MarkPoolNext, kFirstMark);
@@ -180,7 +180,7 @@ TEST(Placement, MovingTheCurrentPositionKeepsMarksAndOverlays)
 
     EXPECT_EQ(StateOf(t.game).CurrentCell, 2);
     EXPECT_EQ(t.CountValue(Current), 1);
-    EXPECT_EQ(StateOf(t.game).board[15].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).Cells[15].Value, Empty);
     EXPECT_TRUE(t.Image(OverlayOf(2)).Visible);
     EXPECT_TRUE(t.Shows(kFirstMark, 14));
     EXPECT_TRUE(t.Shows(kFirstMark + 1, 1));
@@ -262,16 +262,16 @@ namespace {
 TEST(Selection, MovingAwayNeverEmptiesACellThatHoldsAPiece)
 {
     testing_support::PlayBoard t(testing_support::SolvedBoard({5, 9}), 5);
-    StateOf(t.game).board[5].Value = Empty;  // no cell holds Current any more
+    StateOf(t.game).Cells[5].Value = Empty;  // no cell holds Current any more
     StateOf(t.game).CurrentCell = 1;         // ... but CurrentCell still names a rune
-    const int32_t rune = StateOf(t.game).board[1].Value;
+    const int32_t rune = StateOf(t.game).Cells[1].Value;
     t.game.ClickCell(9);
-    EXPECT_EQ(StateOf(t.game).board[1].Value, rune);
-    EXPECT_EQ(StateOf(t.game).board[9].Value, Current);
+    EXPECT_EQ(StateOf(t.game).Cells[1].Value, rune);
+    EXPECT_EQ(StateOf(t.game).Cells[9].Value, Current);
     EXPECT_EQ(StateOf(t.game).CurrentCell, 9);
     t.game.ClickCell(5);  // the ordinary move still gives up the old position
-    EXPECT_EQ(StateOf(t.game).board[9].Value, Empty);
-    EXPECT_EQ(StateOf(t.game).board[5].Value, Current);
+    EXPECT_EQ(StateOf(t.game).Cells[9].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).Cells[5].Value, Current);
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ struct PlayBoard {
     PlayBoard(const std::vector<Placed>& cells, int current)
     {
         for (const Placed& p : cells) {
-            StateOf(game).board[p.cell].Value = p.value;
+            StateOf(game).Cells[p.cell].Value = p.value;
             StateOf(game).Window.Pictures.Take(p.value, p.cell);  // a damaged board may run a pool dry
         }
         StateOf(game).GameActive = true;
         StateOf(game).GameOver = false;
         StateOf(game).CurrentCell = current;
-        StateOf(game).board[current].Value = Current;
+        StateOf(game).Cells[current].Value = Current;
         StateOf(game).Window.Pictures.Place(kMarker, current);
         StateOf(game).UndoRemaining = 3;
         StateOf(game).Window.Button3.Visible = true;
@@ -61,7 +61,7 @@ struct PlayBoard {
 
     void PutMystery(int cell, int32_t rune)
     {
-        StateOf(game).board[cell].Value = rune;
+        StateOf(game).Cells[cell].Value = rune;
         StateOf(game).Window.Pictures.Place(kMystery, cell);
         StateOf(game).MysteryCell = cell;
     }
@@ -71,14 +71,13 @@ struct PlayBoard {
     bool Shows(int picture, int cell) const
     {
         const Picture& p = Image(picture);
-        return p.Visible && p.Left == StateOf(game).board[cell].Left &&
-               p.Top == StateOf(game).board[cell].Top;
+        return p.Visible && p.Left == LeftOf(cell) && p.Top == TopOf(cell);
     }
 
     int CountValue(int32_t value) const
     {
         int count = 0;
-        for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).board[n].Value == value;
+        for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).Cells[n].Value == value;
         return count;
     }
 };

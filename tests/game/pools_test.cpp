@@ -92,7 +92,7 @@ TEST(PoolOverflow, RuneThatCollidesNeedsOnlyTheNeutralPool)
 
     t.game.PlaceRune(3);  // repeats cell 14 in row 1
 
-    EXPECT_EQ(StateOf(t.game).board[2].Value, Neutral);
+    EXPECT_EQ(StateOf(t.game).Cells[2].Value, Neutral);
     EXPECT_TRUE(t.Shows(kFirstNeutral, 2));
     EXPECT_EQ(StateOf(t.game).Window.Pictures.RunePoolNext[3], LastRunePicture(3) + 1);
 }
@@ -109,7 +109,7 @@ TEST(PoolOverflow, NeutralPoolUsedUpStopsConversionsAndTheNeutralButtonOnly)
     EXPECT_TRUE(SameState(before, StateOf(t.game)));
 
     t.game.PlaceRune(5);  // fits
-    EXPECT_EQ(StateOf(t.game).board[2].Value, 5);
+    EXPECT_EQ(StateOf(t.game).Cells[2].Value, 5);
     EXPECT_TRUE(t.Shows(FirstRunePicture(5), 2));
 }
 
@@ -132,7 +132,7 @@ TEST(PoolOverflow, MarksBeyondTheEighthAreNotShown)
     for (int p = 150; p <= 155; ++p) EXPECT_FALSE(t.Image(p).Visible);
 
     // Converted once, with fifteen overlay showings.
-    EXPECT_EQ(StateOf(t.game).board[1].Value, Neutral);
+    EXPECT_EQ(StateOf(t.game).Cells[1].Value, Neutral);
     EXPECT_EQ(StateOf(t.game).NeutralCount, 1);
     EXPECT_EQ(StateOf(t.game).Window.Pictures.NeutralPoolNext, kFirstNeutral + 1);
     EXPECT_EQ(StateOf(t.game).Window.Pictures.OverlayPoolNext, kFirstOverlay + 15 * 6);

@@ -30,8 +30,8 @@ void PutCurrents(Game& g, std::mt19937& rng, int howMany)
 {
     for (int i = 0; i < howMany; ++i) {
         const int n = 1 + Draw(rng, kCellCount);
-        if (StateOf(g).board[n].Value != Empty) continue;
-        StateOf(g).board[n].Value = Current;
+        if (StateOf(g).Cells[n].Value != Empty) continue;
+        StateOf(g).Cells[n].Value = Current;
         StateOf(g).CurrentCell = n;
     }
 }
@@ -42,14 +42,14 @@ void PlayedPuzzle(Game& g, std::mt19937& rng, int placements)
     GameInternals::SetUpPuzzle(g);
     for (int i = 0; i < placements; ++i) {
         const int n = 1 + Draw(rng, kCellCount);
-        if (StateOf(g).board[n].Value != Empty) continue;
-        StateOf(g).board[n].Value = 1 + Draw(rng, 6);
+        if (StateOf(g).Cells[n].Value != Empty) continue;
+        StateOf(g).Cells[n].Value = 1 + Draw(rng, 6);
         int32_t conflict = 0;
-        CheckCell(StateOf(g).board, n, conflict);
-        if (conflict && Draw(rng, 3) != 0) StateOf(g).board[n].Value = Neutral;
+        CheckCell(StateOf(g).Cells, n, conflict);
+        if (conflict && Draw(rng, 3) != 0) StateOf(g).Cells[n].Value = Neutral;
     }
     const int roll = Draw(rng, 8);
-    if (roll == 0) StateOf(g).board[StateOf(g).CurrentCell].Value = Empty;  // no current position
+    if (roll == 0) StateOf(g).Cells[StateOf(g).CurrentCell].Value = Empty;  // no current position
     if (roll == 1) PutCurrents(g, rng, 2);                                  // several
 }
 
@@ -60,11 +60,11 @@ void OpenedGrid(Game& g, std::mt19937& rng)
     std::shuffle(rename.begin() + 1, rename.end(), rng);
     const int open = Draw(rng, 28);
     for (int n = 1; n <= kCellCount; ++n) {
-        StateOf(g).board[n].Value = rename[static_cast<std::size_t>(SolvedValue(n))];
+        StateOf(g).Cells[n].Value = rename[static_cast<std::size_t>(SolvedValue(n))];
         if (Draw(rng, 36) < open)
-            StateOf(g).board[n].Value = Empty;
+            StateOf(g).Cells[n].Value = Empty;
         else if (Draw(rng, 12) == 0)
-            StateOf(g).board[n].Value = Neutral;
+            StateOf(g).Cells[n].Value = Neutral;
     }
     PutCurrents(g, rng, Draw(rng, 3));
 }
@@ -76,14 +76,14 @@ void Sparse(Game& g, std::mt19937& rng)
     // seconds to exhaust.
     const int density = 9 + Draw(rng, 16);
     for (int n = 1; n <= kCellCount; ++n)
-        StateOf(g).board[n].Value = Draw(rng, 36) < density ? 1 + Draw(rng, 7) : int32_t{Empty};
+        StateOf(g).Cells[n].Value = Draw(rng, 36) < density ? 1 + Draw(rng, 7) : int32_t{Empty};
     PutCurrents(g, rng, Draw(rng, 3));
 }
 
 void Full(Game& g, std::mt19937& rng)
 {
     for (int n = 1; n <= kCellCount; ++n)
-        StateOf(g).board[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : SolvedValue(n);
+        StateOf(g).Cells[n].Value = Draw(rng, 5) == 0 ? 1 + Draw(rng, 7) : SolvedValue(n);
 }
 
 TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
@@ -124,10 +124,10 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
         }
 
         const int32_t count = StateOf(theirs[1]).SolutionCount;
-        const SearchList list = BuildSearchList(StateOf(t.game).board);
+        const SearchList list = BuildSearchList(StateOf(t.game).Cells);
         const bool firstEndsInSix =
             list.N > 0 &&
-            StateOf(theirs[2]).board[list.CellNo[static_cast<std::size_t>(list.N - 1)]].Value == 6;
+            StateOf(theirs[2]).Cells[list.CellNo[static_cast<std::size_t>(list.N - 1)]].Value == 6;
         ++seen[count == 0             ? "none"
                : count == 1           ? "one"
                : count < kSolutionCap ? "several"
@@ -135,7 +135,7 @@ TEST(SearchAgainstReference, EveryUserLeavesTheSameGameOnRandomBoards)
                                       : "cap, later"];
 
         // The generator's shortened count agrees wherever it gives an answer.
-        const CounterResult cut = CountCompletions(StateOf(t.game).board, kHardBound + 1);
+        const CounterResult cut = CountCompletions(StateOf(t.game).Cells, kHardBound + 1);
         if (cut.CutShort)
             EXPECT_GT(count, kHardBound) << i;
         else

@@ -57,14 +57,14 @@ using testing_support::WriteBytes;
 void SetUpGame(Game& game, int filled)
 {
     StateOf(game).Window.Pictures.ResetPieces();
-    for (int n = 1; n <= kCellCount; ++n) StateOf(game).board[n].Value = Empty;
+    for (int n = 1; n <= kCellCount; ++n) StateOf(game).Cells[n].Value = Empty;
     for (int n = 1; n <= filled; ++n) {
-        StateOf(game).board[n].Value = SolvedValue(n);
+        StateOf(game).Cells[n].Value = SolvedValue(n);
         StateOf(game).Window.Pictures.Take(SolvedValue(n), n);
     }
     if (filled < kCellCount) {
         StateOf(game).CurrentCell = filled + 1;
-        StateOf(game).board[filled + 1].Value = Current;
+        StateOf(game).Cells[filled + 1].Value = Current;
         StateOf(game).Window.Pictures.Place(kMarker, filled + 1);
     }
     StateOf(game).MysteryCell = 3;
@@ -141,7 +141,7 @@ TEST_F(SavedGameTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     EXPECT_TRUE(otherDialogs.messages.empty());
     EXPECT_EQ(otherDialogs.filters, std::vector<std::string>{"ini files (*.ini)|*.INI"});
     for (int n = 1; n <= kCellCount; ++n)
-        EXPECT_EQ(StateOf(loaded).board[n].Value, StateOf(game).board[n].Value) << "cell " << n;
+        EXPECT_EQ(StateOf(loaded).Cells[n].Value, StateOf(game).Cells[n].Value) << "cell " << n;
     EXPECT_EQ(StateOf(loaded).CurrentCell, 21);
     EXPECT_EQ(StateOf(loaded).MysteryCell, 3);
     EXPECT_EQ(StateOf(loaded).ClockMinutes, 12);
@@ -172,8 +172,8 @@ TEST_F(SavedGameTest, SavingAgainReplacesTheFileAndEveryNameGetsIni)
     SetUpGame(game, 20);
     SaveAs(folder / "spiel");
     StateOf(game).ClockMinutes = 40;
-    StateOf(game).board[21].Value = SolvedValue(21);
-    StateOf(game).board[22].Value = Current;
+    StateOf(game).Cells[21].Value = SolvedValue(21);
+    StateOf(game).Cells[22].Value = Current;
     SaveAs(folder / "spiel");
 
     EXPECT_EQ(dialogs.saveProposals, (std::vector<std::string>{"", (folder / "spiel").string()}));
@@ -425,9 +425,9 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          },
          0,
          [](const Game& g) {
-             for (int n : {2, 4, 6}) EXPECT_EQ(StateOf(g).board[n].Value, Empty) << n;
-             EXPECT_EQ(StateOf(g).board[1].Value, SolvedValue(1));
-             EXPECT_EQ(CountOccupied(StateOf(g).board), 12);
+             for (int n : {2, 4, 6}) EXPECT_EQ(StateOf(g).Cells[n].Value, Empty) << n;
+             EXPECT_EQ(StateOf(g).Cells[1].Value, SolvedValue(1));
+             EXPECT_EQ(CountOccupied(StateOf(g).Cells), 12);
          }},
         {"the clock at the ends of its range",
          [](auto& r) {
@@ -448,7 +448,7 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
         {"without a current cell the marker stays", [](auto& r) { r[16].Value = Empty; }, 0,
          [](const Game& g) {
              EXPECT_EQ(StateOf(g).CurrentCell, 21);
-             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMarker].Left, StateOf(g).board[21].Left);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMarker].Left, LeftOf(21));
          }},
         {"a longer file is read up to its 36th record; copies after record 1 are ignored",
          [](auto& r) {
@@ -460,8 +460,8 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
              EXPECT_EQ(StateOf(g).ClockSeconds, 7);
              EXPECT_EQ(StateOf(g).MysteryCell, 5);
              EXPECT_TRUE(StateOf(g).Window.Pictures.Images[kMystery].Visible);
-             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Left, StateOf(g).board[5].Left);
-             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Top, StateOf(g).board[5].Top);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Left, LeftOf(5));
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kMystery].Top, TopOf(5));
              EXPECT_TRUE(StateOf(g).Window.Timer1Enabled);
          }},
         {"six of one rune, and neutral elements with free cells as many as the neutral pool holds",
@@ -475,8 +475,8 @@ TEST_F(SavedGameTest, OddButReadableFilesAreAccepted)
          [](const Game& g) {
              EXPECT_EQ(StateOf(g).Window.Pictures.NeutralPoolNext, kLastNeutral);  // one left for cell 36
              EXPECT_EQ(StateOf(g).Window.Pictures.RunePoolNext[2], LastRunePicture(2) + 1);
-             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kLastNeutral - 1].Left, StateOf(g).board[28].Left);
-             EXPECT_EQ(StateOf(g).Window.Pictures.Images[LastRunePicture(2)].Top, StateOf(g).board[35].Top);
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[kLastNeutral - 1].Left, LeftOf(28));
+             EXPECT_EQ(StateOf(g).Window.Pictures.Images[LastRunePicture(2)].Top, TopOf(35));
          }},
         {"a full board keeps the clock stopped",
          [](auto& r) {
@@ -630,6 +630,33 @@ TEST_F(SavedGameTest, AFailedAutomaticSaveKeepsTheWindowOpenAndAsksAgain)
 
     EXPECT_FALSE(game.MayClose());
     EXPECT_EQ(dialogs.questions.size(), 2u);
+}
+
+// A page that goes away keeps its game without asking and without stopping
+// the clock, so that a page brought back goes on as it was; the kept game
+// loaded back still counts as unsaved.
+TEST_F(SavedGameTest, KeepingAGameWritesTheAutomaticSaveWithoutAsking)
+{
+    game.ProgramDirectory = folder.path();
+    dialogs.now = {2024, 1, 7, 9, 5, 3};
+    SetUpGame(game, 20);
+    StateOf(game).UnsavedChanges = true;
+    StateOf(game).Window.Timer1Enabled = true;
+
+    const Outcome kept = game.KeepGame();
+    ASSERT_EQ(kept.Kind, OutcomeKind::Saved);
+    EXPECT_EQ(kept.File, (folder / "Spielstand 7.01.2024 - 09.05.03.ini").string());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(StateOf(game).Window.Timer1Enabled);
+
+    Game next{random, dialogs};
+    EXPECT_EQ(next.ResumeKeptGame(kept.File).Kind, OutcomeKind::Loaded);
+    EXPECT_EQ(next.State().Cells, game.State().Cells);
+    EXPECT_TRUE(next.State().UnsavedChanges);
+
+    StateOf(game).UnsavedChanges = false;
+    EXPECT_EQ(game.KeepGame().Kind, OutcomeKind::Nothing) << "nothing new to keep";
 }
 
 }  // namespace

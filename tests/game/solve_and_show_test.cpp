@@ -18,7 +18,7 @@ using testing_support::SolverGame;
 bool Covers(const Game& g, int picture, int cell)
 {
     const Picture& p = StateOf(g).Window.Pictures[picture];
-    return p.Visible && p.Left == StateOf(g).board[cell].Left && p.Top == StateOf(g).board[cell].Top;
+    return p.Visible && p.Left == LeftOf(cell) && p.Top == TopOf(cell);
 }
 
 TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
@@ -45,13 +45,13 @@ TEST(SolveAndShow, FreshPuzzleEndsFullWithEveryRunePictureOnItsRune)
             for (int p = FirstRunePicture(r); p <= LastRunePicture(r); ++p) {
                 int cells = 0;
                 for (int n = 1; n <= kCellCount; ++n)
-                    cells += Covers(t.game, p, n) && StateOf(t.game).board[n].Value == r;
+                    cells += Covers(t.game, p, n) && StateOf(t.game).Cells[n].Value == r;
                 EXPECT_EQ(cells, 1) << "picture " << p;
             }
         }
         for (int n = 1; n <= kCellCount; ++n) {
             int32_t flag = 0;
-            CheckCell(StateOf(t.game).board, n, flag);
+            CheckCell(StateOf(t.game).Cells, n, flag);
             EXPECT_EQ(flag, 0) << n;
         }
         EXPECT_TRUE(Covers(t.game, kMystery, mystery));
@@ -71,17 +71,17 @@ TEST(SolveAndShow, NeutralElementsStayAndDecideTheEnd)
     for (const Case& c : {Case{{9}, true}, Case{{9, 22}, false}}) {
         SolverGame t;
         for (int n = 1; n <= kCellCount; ++n)
-            StateOf(t.game).board[n].Value = n % 3 == 0 ? SolvedValue(n) : int32_t{Empty};
+            StateOf(t.game).Cells[n].Value = n % 3 == 0 ? SolvedValue(n) : int32_t{Empty};
         for (int n : c.neutral) {
-            StateOf(t.game).board[n].Value = Neutral;
+            StateOf(t.game).Cells[n].Value = Neutral;
             StateOf(t.game).Window.Pictures.Take(Neutral, n);
         }
-        StateOf(t.game).board[1].Value = Current;
+        StateOf(t.game).Cells[1].Value = Current;
 
         t.game.SolveAndCheckEnd();
 
-        EXPECT_EQ(CountOccupied(StateOf(t.game).board), kCellCount);
-        for (int n : c.neutral) EXPECT_EQ(StateOf(t.game).board[n].Value, Neutral);
+        EXPECT_EQ(CountOccupied(StateOf(t.game).Cells), kCellCount);
+        for (int n : c.neutral) EXPECT_EQ(StateOf(t.game).Cells[n].Value, Neutral);
         EXPECT_TRUE(StateOf(t.game).GameOver);
         EXPECT_EQ(t.dialogs.highScoreModals, c.won ? 1 : 0);
     }
@@ -106,10 +106,10 @@ TEST(SolveAndShow, WithoutCompletionOnlyTheSearchedCellsAreEmptied)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SolverGame t;
-        for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).board[n].Value = SolvedValue(n);
-        StateOf(t.game).board[c.changedCell].Value = c.changedTo;
-        for (int n : c.open) StateOf(t.game).board[n].Value = Empty;
-        StateOf(t.game).board[c.current].Value = Current;
+        for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).Cells[n].Value = SolvedValue(n);
+        StateOf(t.game).Cells[c.changedCell].Value = c.changedTo;
+        for (int n : c.open) StateOf(t.game).Cells[n].Value = Empty;
+        StateOf(t.game).Cells[c.current].Value = Current;
         StateOf(t.game).CurrentCell = c.current;
         StateOf(t.game).Window.Pictures.Place(kMarker, c.current);
         StateOf(t.game).GameActive = true;
@@ -123,10 +123,10 @@ TEST(SolveAndShow, WithoutCompletionOnlyTheSearchedCellsAreEmptied)
         EXPECT_TRUE(SameState(StateOf(literal), StateOf(t.game)));
         EXPECT_EQ(StateOf(t.game).Window.Label10.Caption, "unmöglich");
         EXPECT_EQ(StateOf(t.game).Window.Label10.Color, kRed);
-        EXPECT_EQ(StateOf(t.game).board[c.current].Value, c.currentAfter);
+        EXPECT_EQ(StateOf(t.game).Cells[c.current].Value, c.currentAfter);
         for (int n : c.open) {
             if (n == c.current) continue;
-            EXPECT_EQ(StateOf(t.game).board[n].Value, Empty) << n;
+            EXPECT_EQ(StateOf(t.game).Cells[n].Value, Empty) << n;
         }
         for (std::size_t p = 1; p < picturesBefore.size(); ++p) {
             EXPECT_EQ(StateOf(t.game).Window.Pictures.Images[p].Left, picturesBefore[p].Left) << p;
@@ -143,8 +143,8 @@ TEST(SolveAndShow, ARuneGivenSevenTimesStopsThePicturesWithAMessage)
     // A damaged saved game: rune 1 a seventh time, in cell 2. The pool of
     // six pictures runs dry at the seventh 1 in cell order (cell 32).
     SolverGame t;
-    for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).board[n].Value = SolvedValue(n);
-    StateOf(t.game).board[2].Value = 1;
+    for (int n = 1; n <= kCellCount; ++n) StateOf(t.game).Cells[n].Value = SolvedValue(n);
+    StateOf(t.game).Cells[2].Value = 1;
     Game literal = t.game;
 
     t.game.SolveAndCheckEnd();

@@ -26,7 +26,7 @@ struct SolverGame {
     void SetValues(const std::array<int32_t, 36>& values)
     {
         for (int n = 1; n <= kCellCount; ++n)
-            StateOf(game).board[n].Value = values[static_cast<std::size_t>(n - 1)];
+            StateOf(game).Cells[n].Value = values[static_cast<std::size_t>(n - 1)];
     }
 };
 

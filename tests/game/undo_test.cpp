@@ -49,8 +49,8 @@ TEST_P(UndoTable, TakesBackExactlyThePictureTakenAndRestoresThePosition)
 
     g.Undo();
 
-    EXPECT_EQ(StateOf(g).board[1].Value, Current);
-    EXPECT_EQ(StateOf(g).board[chosen].Value, Empty);
+    EXPECT_EQ(StateOf(g).Cells[1].Value, Current);
+    EXPECT_EQ(StateOf(g).Cells[chosen].Value, Empty);
     EXPECT_EQ(t.CountValue(Current), 1);
     EXPECT_EQ(StateOf(g).CurrentCell, 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
@@ -91,9 +91,9 @@ TEST(Undo, AfterMovingTheCurrentPositionThatCellIsEmptiedAgain)
 
     t.game.Undo();
 
-    EXPECT_EQ(StateOf(t.game).board[30].Value, Empty);
-    EXPECT_EQ(StateOf(t.game).board[2].Value, Empty);
-    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).Cells[30].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).Cells[2].Value, Empty);
+    EXPECT_EQ(StateOf(t.game).Cells[1].Value, Current);
     EXPECT_EQ(t.CountValue(Current), 1);
     EXPECT_TRUE(t.Shows(kMarker, 1));
 }
@@ -111,7 +111,7 @@ TEST(Undo, TheLastStepHidesButtonAndLabel)
     EXPECT_FALSE(StateOf(t.game).Window.Label11.Visible);
     EXPECT_FALSE(StateOf(t.game).Window.Button3.Visible);
     EXPECT_FALSE(StateOf(t.game).UndoArmed);
-    EXPECT_EQ(StateOf(t.game).board[1].Value, Current);
+    EXPECT_EQ(StateOf(t.game).Cells[1].Value, Current);
 }
 
 TEST(Undo, ASecondClickInARowDoesNothing)

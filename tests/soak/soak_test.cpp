@@ -92,10 +92,10 @@ private:
     {
         // Now and then the dialog is closed first: nothing on the board changes.
         if (Draw(10) == 0) {
-            const Board before = StateOf(game_).board;
+            const Board before = StateOf(game_).Cells;
             dialogs_.onNewGameDialog = nullptr;
             game_.RequestNewGame();
-            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(StateOf(game_).board[n].Value, before[n].Value);
+            for (int n = 1; n <= kCellCount; ++n) ASSERT_EQ(StateOf(game_).Cells[n].Value, before[n].Value);
         }
         const int difficulty = 1 + Draw(3);
         dialogs_.onNewGameDialog = [this, difficulty] {
@@ -104,7 +104,7 @@ private:
         };
         game_.RequestNewGame();
         ASSERT_FALSE(StateOf(game_).GameOver);
-        ASSERT_EQ(CountOccupied(StateOf(game_).board), 7);
+        ASSERT_EQ(CountOccupied(StateOf(game_).Cells), 7);
         constexpr std::array<int32_t, 4> kUndoSteps{0, 5, 3, 1};
         ASSERT_EQ(StateOf(game_).UndoRemaining, kUndoSteps[static_cast<std::size_t>(difficulty)]);
         CheckInvariants("new game");
@@ -117,7 +117,7 @@ private:
         std::string what;
         if (action < 25) {
             const int cell = 1 + Draw(kCellCount);
-            const bool free = StateOf(game_).board[cell].Value == Empty;
+            const bool free = StateOf(game_).Cells[cell].Value == Empty;
             game_.ClickCell(cell);
             what = "click on cell " + std::to_string(cell);
             if (free) {
@@ -155,13 +155,13 @@ private:
         const int cell = StateOf(game_).CurrentCell;
         int32_t rune = 1 + Draw(6);
         if (std::uniform_real_distribution<double>(0, 1)(player_) < skill_) {
-            Board solved = StateOf(game_).board;
+            Board solved = StateOf(game_).Cells;
             if (Complete(solved)) rune = solved[cell].Value;
         }
-        const bool fits = Fits(StateOf(game_).board, cell, rune);
+        const bool fits = Fits(StateOf(game_).Cells, cell, rune);
         const int32_t neutralsBefore = StateOf(game_).Window.Pictures.NeutralPoolNext;
         game_.PlaceRune(rune);
-        ASSERT_EQ(StateOf(game_).board[cell].Value, fits ? rune : int32_t{Neutral})
+        ASSERT_EQ(StateOf(game_).Cells[cell].Value, fits ? rune : int32_t{Neutral})
             << "rune " << rune << " on " << cell;
         ASSERT_EQ(StateOf(game_).Window.Pictures.NeutralPoolNext, neutralsBefore + (fits ? 0 : 1));
         ASSERT_TRUE(StateOf(game_).UndoArmed || StateOf(game_).GameOver);
@@ -173,13 +173,13 @@ private:
         if (!StateOf(game_).GameOver) {
             ASSERT_EQ(StateOf(game_).UndoValue, Neutral);
         }
-        ASSERT_EQ(StateOf(game_).board[StateOf(game_).UndoCell].Value, Neutral);
+        ASSERT_EQ(StateOf(game_).Cells[StateOf(game_).UndoCell].Value, Neutral);
     }
 
     // Save the game in progress and load it back, or load an earlier file.
     void SaveAndLoad()
     {
-        const int occupied = CountOccupied(StateOf(game_).board);
+        const int occupied = CountOccupied(StateOf(game_).Cells);
         const std::string name = (folder_ / ("spiel-" + std::to_string(saves_))).string();
         dialogs_.saveName = name;
         dialogs_.messages.clear();
@@ -192,7 +192,7 @@ private:
         if (saved_.empty()) return;
 
         const bool same = savable && Draw(2) == 0;
-        const Board before = StateOf(game_).board;
+        const Board before = StateOf(game_).Cells;
         const int32_t current = StateOf(game_).CurrentCell, minutes = StateOf(game_).ClockMinutes,
                       seconds = StateOf(game_).ClockSeconds;
         dialogs_.openName =
@@ -204,7 +204,7 @@ private:
         ASSERT_FALSE(StateOf(game_).UndoArmed);
         if (!same) return;
         for (int n = 1; n <= kCellCount; ++n)
-            ASSERT_EQ(StateOf(game_).board[n].Value, before[n].Value) << "cell " << n;
+            ASSERT_EQ(StateOf(game_).Cells[n].Value, before[n].Value) << "cell " << n;
         ASSERT_EQ(StateOf(game_).CurrentCell, current);
         ASSERT_EQ(StateOf(game_).ClockMinutes, minutes);
         ASSERT_EQ(StateOf(game_).ClockSeconds, seconds);
@@ -220,7 +220,7 @@ private:
 
     void CheckVerdict(int modalsBefore)
     {
-        ASSERT_EQ(CountOccupied(StateOf(game_).board), kCellCount);
+        ASSERT_EQ(CountOccupied(StateOf(game_).Cells), kCellCount);
         ASSERT_FALSE(StateOf(game_).Window.Timer1Enabled);
         ASSERT_FALSE(StateOf(game_).Window.Button3.Visible);
         ASSERT_FALSE(StateOf(game_).UndoArmed);

@@ -21,7 +21,7 @@ inline const Picture& ImageOf(const Game& game, int picture)
 inline bool StandsOn(const Game& game, int picture, int cell)
 {
     const Picture& p = ImageOf(game, picture);
-    return p.Visible && p.Left == StateOf(game).board[cell].Left && p.Top == StateOf(game).board[cell].Top;
+    return p.Visible && p.Left == LeftOf(cell) && p.Top == TopOf(cell);
 }
 
 // The cell whose piece position the picture occupies, 0 for none.
@@ -35,7 +35,7 @@ inline int CellUnder(const Game& game, int picture)
 inline int CountCells(const Game& game, int32_t value)
 {
     int count = 0;
-    for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).board[n].Value == value;
+    for (int n = 1; n <= kCellCount; ++n) count += StateOf(game).Cells[n].Value == value;
     return count;
 }
 
@@ -65,14 +65,14 @@ inline std::string FindPoolFault(const Game& game, bool bareMysteryAllowed)
             const int cell = CellUnder(game, p);
             if (cell == 0)
                 return pool + "picture " + std::to_string(p) + " below the cursor is not on a cell";
-            if (StateOf(game).board[cell].Value != kind)
+            if (StateOf(game).Cells[cell].Value != kind)
                 return pool + "picture " + std::to_string(p) + " on cell " + std::to_string(cell) +
-                       " holding " + std::to_string(StateOf(game).board[cell].Value);
+                       " holding " + std::to_string(StateOf(game).Cells[cell].Value);
             if (shown[cell]) return pool + "two pictures on cell " + std::to_string(cell);
             shown[cell] = true;
         }
         for (int n = 1; n <= kCellCount; ++n) {
-            if (StateOf(game).board[n].Value != kind || shown[n]) continue;
+            if (StateOf(game).Cells[n].Value != kind || shown[n]) continue;
             if (bareMysteryAllowed && kind != Neutral && n == StateOf(game).MysteryCell) continue;
             return pool + "cell " + std::to_string(n) + " holds the piece but shows no picture of it";
         }
@@ -95,11 +95,11 @@ inline std::string FindCurrentFault(const Game& game)
     if (currents > 1) return std::to_string(currents) + " cells hold Current";
     if (currents == 1) {
         if (StateOf(game).CurrentCell < 1 || StateOf(game).CurrentCell > kCellCount ||
-            StateOf(game).board[StateOf(game).CurrentCell].Value != Current)
+            StateOf(game).Cells[StateOf(game).CurrentCell].Value != Current)
             return "CurrentCell " + std::to_string(StateOf(game).CurrentCell) + " does not hold Current";
         if (!StandsOn(game, kMarker, StateOf(game).CurrentCell))
             return "the marker is not on the current cell";
-    } else if (CountOccupied(StateOf(game).board) != kCellCount) {
+    } else if (CountOccupied(StateOf(game).Cells) != kCellCount) {
         return "no current position on a board that is not full";
     }
     return "";
@@ -109,11 +109,11 @@ inline std::string FindCurrentFault(const Game& game)
 inline std::string FindDuplicateRune(const Game& game)
 {
     for (int a = 1; a <= kCellCount; ++a) {
-        const int32_t v = StateOf(game).board[a].Value;
+        const int32_t v = StateOf(game).Cells[a].Value;
         if (v < 1 || v > 6) continue;
         for (int b = a + 1; b <= kCellCount; ++b) {
             const bool shareUnit = RowOf(a) == RowOf(b) || ColumnOf(a) == ColumnOf(b) || BoxOf(a) == BoxOf(b);
-            if (shareUnit && StateOf(game).board[b].Value == v)
+            if (shareUnit && StateOf(game).Cells[b].Value == v)
                 return "rune " + std::to_string(v) + " on cells " + std::to_string(a) + " and " +
                        std::to_string(b);
         }

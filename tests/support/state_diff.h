@@ -57,7 +57,7 @@ inline std::string FirstDifference(const GameState& a, const GameState& b)
         if (found.empty() && !(x == y)) found = name + ": " + detail::Text(x) + " vs " + detail::Text(y);
     };
     for (int n = 1; n <= kCellCount; ++n)
-        check("cell " + std::to_string(n), a.board[n].Value, b.board[n].Value);
+        check("cell " + std::to_string(n), a.Cells[n].Value, b.Cells[n].Value);
     check("ConflictFlag", a.ConflictFlag, b.ConflictFlag);
     check("CurrentCell", a.CurrentCell, b.CurrentCell);
     check("FreeCellCount", a.FreeCellCount, b.FreeCellCount);

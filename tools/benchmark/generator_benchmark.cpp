@@ -109,7 +109,7 @@ void BM_SearchAllocations(benchmark::State& state)
             Game game(random, dialogs);
             StateOf(game).Difficulty = d;
             game.GeneratePuzzle();
-            boards.push_back(StateOf(game).board);
+            boards.push_back(StateOf(game).Cells);
         }
     }
     long calls = 0;

@@ -131,10 +131,11 @@ int Count()
             continue;
         }
         Game game(random, dialogs);
-        for (int n = 1; n <= 36; ++n) StateOf(game).board[n].Value = values[static_cast<std::size_t>(n - 1)];
+        for (int n = 1; n <= 36; ++n) StateOf(game).Cells[n].Value = values[static_cast<std::size_t>(n - 1)];
         const bool possible = game.CheckSolvability();
         const int32_t solutions = game.CountSolutions();
-        std::cout << (possible ? quarvelo::kPossible : quarvelo::kImpossible) << ' ' << solutions << '\n';
+        std::cout << quarvelo::German(possible ? quarvelo::TextId::Possible : quarvelo::TextId::Impossible)
+                  << ' ' << solutions << '\n';
         if (OutputFailed()) return ReportOutputFailure();
     }
     return Finish(anyBad ? 1 : 0);
@@ -162,7 +163,7 @@ int Generate(const std::vector<std::string_view>& args)
     StateOf(game).Difficulty = static_cast<int32_t>(*difficulty);
     for (uint64_t i = 0; i < *count; ++i) {
         game.GeneratePuzzle();
-        for (int n = 1; n <= 36; ++n) std::cout << StateOf(game).board[n].Value << ' ';
+        for (int n = 1; n <= 36; ++n) std::cout << StateOf(game).Cells[n].Value << ' ';
         std::cout << StateOf(game).SolutionCount << ' ' << StateOf(game).MysteryCell << ' '
                   << StateOf(game).GeneratorAttempts << '\n';
         if (OutputFailed()) return ReportOutputFailure();

@@ -34,7 +34,7 @@ bool RunToCompletion(LiteralSearch& search)
 LiteralSearch::LiteralSearch(Game& game) : game_(game)
 {
     for (int32_t n = 1; n <= 36; ++n) {
-        const int32_t v = StateOf(game_).board[n].Value;
+        const int32_t v = StateOf(game_).Cells[n].Value;
         if (v == Empty || v == Current) {
             ++N;
             SearchList[At(N)] = SearchEntry{0, n};
@@ -49,14 +49,14 @@ bool LiteralSearch::Pass()
         SearchList[At(SearchPos)].Candidate += 1;
         while (SearchList[At(SearchPos)].Candidate == 7) {
             SearchList[At(SearchPos)].Candidate = 0;
-            StateOf(game_).board[SearchList[At(SearchPos)].CellNo].Value = Empty;
+            StateOf(game_).Cells[SearchList[At(SearchPos)].CellNo].Value = Empty;
             if (SearchPos == 1) return false;
             SearchPos -= 1;
             SearchList[At(SearchPos)].Candidate += 1;
         }
         const int32_t cell = SearchList[At(SearchPos)].CellNo;
-        StateOf(game_).board[cell].Value = SearchList[At(SearchPos)].Candidate;
-        CheckCell(StateOf(game_).board, cell, StateOf(game_).ConflictFlag);
+        StateOf(game_).Cells[cell].Value = SearchList[At(SearchPos)].Candidate;
+        CheckCell(StateOf(game_).Cells, cell, StateOf(game_).ConflictFlag);
     }
     if (StateOf(game_).ConflictFlag == 0) SearchPos += 1;
     return true;
@@ -67,14 +67,14 @@ void LiteralSearch::Resume()
     SearchPos = N;
     SearchList[At(N)].Candidate += 1;
     const int32_t cell = SearchList[At(N)].CellNo;
-    StateOf(game_).board[cell].Value = SearchList[At(N)].Candidate;
-    CheckCell(StateOf(game_).board, cell, StateOf(game_).ConflictFlag);
+    StateOf(game_).Cells[cell].Value = SearchList[At(N)].Candidate;
+    CheckCell(StateOf(game_).Cells, cell, StateOf(game_).ConflictFlag);
 }
 
 void LiteralSearch::CleanUp()
 {
-    for (int32_t i = 1; i <= N; ++i) StateOf(game_).board[SearchList[At(i)].CellNo].Value = Empty;
-    if (RememberedCurrent != 0) StateOf(game_).board[RememberedCurrent].Value = Current;
+    for (int32_t i = 1; i <= N; ++i) StateOf(game_).Cells[SearchList[At(i)].CellNo].Value = Empty;
+    if (RememberedCurrent != 0) StateOf(game_).Cells[RememberedCurrent].Value = Current;
 }
 
 // A board without free cells has no list to run; the game counts it as its
@@ -132,7 +132,7 @@ void SolveAndShow(Game& game)
     if (StateOf(game).Window.Label10.Caption != "unmöglich" &&
         StateOf(game).Window.Label10.Caption == "möglich") {
         for (int32_t n = 1; n <= 36; ++n) {
-            const int32_t r = StateOf(game).board[n].Value;
+            const int32_t r = StateOf(game).Cells[n].Value;
             if (r < 1 || r > 6) continue;
             if (StateOf(game).Window.Pictures.RunePoolNext[At(r)] > 47 + 6 * r) {
                 StateOf(game).Window.Label10.Caption = "Fehler beim platzieren";
