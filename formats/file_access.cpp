@@ -303,9 +303,11 @@ std::optional<FileError> WriteInPlace(const std::filesystem::path& target,
     if (!S_ISREG(info.st_mode))
         return FileError{FileErrorKind::NotAFile, "Der Pfad bezeichnet keine gewöhnliche Datei."};
     const auto size = static_cast<off_t>(bytes.size());
+#ifndef __EMSCRIPTEN__  // the page's in-memory files have no fallocate and grow as written
     if (info.st_size < size && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP &&
         errno != ENOSYS)
         return LastError();
+#endif
     ssize_t written = -1;
     do {
         written = ::pwrite(fd.get(), bytes.data(), bytes.size(), 0);
