@@ -1,8 +1,8 @@
 // The save and load commands and the offer to save when the window closes.
 #include "game/saved_game.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <sstream>
 
@@ -129,7 +129,7 @@ struct KeptUndo {
 
 // The kept steps, fitting when they belong to `bytes` and its board.
 KeptUndo ReadKeptUndo(const std::string& text, std::span<const std::uint8_t> bytes,
-                                     const SavedGameRecords& records)
+                      const SavedGameRecords& records)
 {
     std::istringstream in(text);
     KeptUndo undo;
@@ -141,9 +141,10 @@ KeptUndo ReadKeptUndo(const std::string& text, std::span<const std::uint8_t> byt
     if (undo.StepsLeft < 0 || undo.StepsLeft > kMostUndoSteps || (armed != 0 && armed != 1)) return {};
     undo.Armed = armed == 1;
     // Undo takes back a piece that stands on its cell, never the mysterious element.
-    undo.Fits = !undo.Armed || (undo.StepsLeft > 0 && undo.Cell >= 1 && undo.Cell <= kCellCount && undo.Value >= 1 &&
-                                undo.Value <= Neutral && records[undo.Cell].Value == undo.Value &&
-                                undo.Cell != records[1].MysteryCell);
+    undo.Fits =
+        !undo.Armed || (undo.StepsLeft > 0 && undo.Cell >= 1 && undo.Cell <= kCellCount && undo.Value >= 1 &&
+                        undo.Value <= Neutral && records[undo.Cell].Value == undo.Value &&
+                        undo.Cell != records[1].MysteryCell);
     return undo;
 }
 
@@ -152,7 +153,8 @@ KeptUndo ReadKeptUndo(const std::string& text, std::span<const std::uint8_t> byt
 bool LooksLikeSavedGame(const SavedGameRecords& records)
 {
     int cellValues = 0;
-    for (int n = 1; n <= kCellCount; ++n) cellValues += records[n].Value >= Empty && records[n].Value <= Current;
+    for (int n = 1; n <= kCellCount; ++n)
+        cellValues += records[n].Value >= Empty && records[n].Value <= Current;
     return 2 * cellValues > kCellCount;
 }
 
@@ -281,8 +283,9 @@ Outcome Game::KeepGame()
 std::string Game::KeptUndoSteps() const
 {
     const GameState& s = state_;
-    return std::to_string(s.UndoRemaining) + " " + (s.UndoArmed ? "1" : "0") + " " + std::to_string(s.UndoValue) +
-           " " + std::to_string(s.UndoCell) + " " + std::to_string(Fingerprint(EncodeSavedGame(RecordsOf(s))));
+    return std::to_string(s.UndoRemaining) + " " + (s.UndoArmed ? "1" : "0") + " " +
+           std::to_string(s.UndoValue) + " " + std::to_string(s.UndoCell) + " " +
+           std::to_string(Fingerprint(EncodeSavedGame(RecordsOf(s))));
 }
 
 std::optional<Text> FindSavedGameDefect(const SavedGameRecords& records)

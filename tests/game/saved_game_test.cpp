@@ -543,10 +543,12 @@ TEST_F(SavedGameTest, ALoadedGameKeepsTheUndoStepsLeftAndNeverANegativeCount)
 
 TEST_F(SavedGameTest, AFileThatIsPlainlyNoSavedGameIsCalledSo)
 {
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     std::vector<std::uint8_t> noise;
     uint32_t seed = 12345;
-    while (noise.size() < 700) noise.push_back(static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24));
+    while (noise.size() < 700)
+        noise.push_back(static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24));
     png.insert(png.end(), noise.begin(), noise.begin() + 600);
     const std::string text(600, 'A');
     const auto mystery0 = [] {
@@ -561,7 +563,8 @@ TEST_F(SavedGameTest, AFileThatIsPlainlyNoSavedGameIsCalledSo)
     } cases[] = {
         {"a picture", png, "Die Datei ist kein Spielstand von Quarvelo."},
         {"random bytes", noise, "Die Datei ist kein Spielstand von Quarvelo."},
-        {"a text", std::vector<std::uint8_t>(text.begin(), text.end()), "Die Datei ist kein Spielstand von Quarvelo."},
+        {"a text", std::vector<std::uint8_t>(text.begin(), text.end()),
+         "Die Datei ist kein Spielstand von Quarvelo."},
         // A saved game with one defect keeps its own reason.
         {"a save with no mysterious element", mystery0, "Das geheimnisvolle Element steht auf keinem Feld."},
     };
@@ -575,7 +578,8 @@ TEST_F(SavedGameTest, AFileThatIsPlainlyNoSavedGameIsCalledSo)
         Load(folder / "fremd.ini");
 
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].text, std::string("Der Spielstand konnte nicht geladen werden.\n\r") + c.reason);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  std::string("Der Spielstand konnte nicht geladen werden.\n\r") + c.reason);
         EXPECT_TRUE(SameState(before, StateOf(game)));
     }
 }
@@ -619,7 +623,8 @@ TEST_F(KeptUndoTest, AResumedGameKeepsItsUndoStepsAndTheLastPlacement)
     for (int p = FirstRunePicture(rune); p <= LastRunePicture(rune); ++p)
         EXPECT_FALSE(s.Window.Pictures[p].Visible && s.Window.Pictures[p].Cell == 5) << p;
     int shown = 0;
-    for (int p = FirstRunePicture(rune); p <= LastRunePicture(rune); ++p) shown += s.Window.Pictures[p].Visible;
+    for (int p = FirstRunePicture(rune); p <= LastRunePicture(rune); ++p)
+        shown += s.Window.Pictures[p].Visible;
     int onBoard = 0;
     for (int n = 1; n <= kCellCount; ++n) onBoard += s.board[n].Value == rune;
     EXPECT_EQ(shown, onBoard);
