@@ -31,7 +31,10 @@ window.quarveloA11y = (() => {
         w.returnFocus = null;
         // Only when the focus was in the window: another window may have it now.
         if (document.activeElement !== document.body && !w.contains(document.activeElement)) return;
-        const usable = back && back.isConnected && back.getClientRects().length > 0;
+        // A command from the menu bar leaves the menu, and the focus on a cell
+        // follows the current one: both go on with the game.
+        const usable = back && back.isConnected && back.getClientRects().length > 0 &&
+                       !back.closest('[role=menubar], [data-cell]');
         const target = usable ? back : fallback();
         if (target) target.focus();
     }
