@@ -142,8 +142,13 @@ try {
     let rune = 0;
     await Run('the focus follows the current cell; a placement is announced', async () => {
         const before = await FocusIsOnCurrentCell();
-        await Key('ArrowRight');
-        const cell = await FocusIsOnCurrentCell();
+        // An arrow towards the edge has no free cell to move to; another has.
+        let cell = before;
+        for (const arrow of ['ArrowRight', 'ArrowLeft', 'ArrowDown', 'ArrowUp']) {
+            await Key(arrow);
+            cell = await FocusIsOnCurrentCell();
+            if (cell !== before) break;
+        }
         assert.notEqual(cell, before);
         const model = await Model();
         rune = [1, 2, 3, 4, 5, 6].find((r) => !Seen(model.board, cell).has(r));
