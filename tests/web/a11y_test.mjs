@@ -199,6 +199,11 @@ try {
                      'Der Spielstand konnte nicht geladen werden. Die Datei ist kein vollständiger Spielstand.');
         const focused = await Focused();
         assert.deepEqual([focused.role, focused.name], ['button', 'OK']);
+        // Tab goes round the box's own buttons.
+        await Key('Tab');
+        assert.equal((await Focused()).name, 'Schließen');
+        await Key('Tab');
+        assert.equal((await Focused()).name, 'OK');
         await Key('Enter');
         await page.waitForSelector('#MessageBox', {hidden: true});
         assert.equal(await FocusIsOnCurrentCell(), before);

@@ -39,6 +39,17 @@ window.quarveloA11y = (() => {
         if (target) target.focus();
     }
 
+    // Tab stays inside a modal window, going round its controls.
+    function KeepTabIn(w, event) {
+        const controls = [...w.querySelectorAll('button, input, [tabindex="0"]')]
+            .filter((e) => !e.disabled && e.getClientRects().length > 0 && (e.type !== 'radio' || e.checked));
+        if (event.key !== 'Tab' || controls.length === 0) return false;
+        const at = controls.indexOf(document.activeElement);
+        const next = event.shiftKey ? (at <= 0 ? controls.length - 1 : at - 1) : (at + 1) % controls.length;
+        controls[next].focus();
+        return true;
+    }
+
     // ---- the Start menu -------------------------------------------------------------
     function Menu(menu, onClose) {
         const opener = menu.querySelector('[data-menu]');
@@ -81,5 +92,5 @@ window.quarveloA11y = (() => {
         return {Open, Close, Key, isOpen};
     }
 
-    return {Announce, TakeFocus, GiveFocusBack, Menu};
+    return {Announce, TakeFocus, GiveFocusBack, KeepTabIn, Menu};
 })();

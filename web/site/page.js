@@ -460,6 +460,10 @@
         const box = $('MessageBox');
         // Enter on a focused button is that button's own click.
         const onButton = event.target instanceof HTMLButtonElement;
+        if (Modal() && a11y.KeepTabIn(Modal(), event)) {
+            event.preventDefault();
+            return;
+        }
         if (!box.hidden) {
             if (event.key === 'Enter' && !onButton) box.querySelector('.push.default').click();
             if (event.key === 'Escape') box.answer(false);
