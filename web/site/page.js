@@ -127,7 +127,6 @@
         row.textContent = '';
         box.answer = (value) => {
             box.answer = () => {};
-            box.returnFocus = box.returnFocus || next.returnFocus;
             CloseWindow(box);
             next.resolve(value);
         };
