@@ -62,12 +62,18 @@ public:
     Outcome LoadGameFrom(const std::string& path);
     // A game kept without asking (a page that goes away), loaded back: it was
     // saved nowhere the player chose, so it still counts as unsaved.
-    Outcome ResumeKeptGame(const std::string& path);
+    // `undoSteps` is what KeptUndoSteps gave when it was kept; it restores
+    // the steps left and the placement undo takes back, unless it does not
+    // fit the file (then the steps carry over as after any load).
+    Outcome ResumeKeptGame(const std::string& path, const std::string& undoSteps = {});
     // Whether the window may close; offers to save a game in progress.
     bool MayClose();
     // Writes a game in progress as the automatic save, without asking and
     // without stopping the clock: Saved with the file, or Nothing.
     Outcome KeepGame();
+    // The undo steps of the game KeepGame writes, which its file cannot
+    // hold, as a short text to keep beside it, tied to the file's bytes.
+    std::string KeptUndoSteps() const;
     void LoadHighScores();
     Outcome EnterHighScore(const std::string& name);
     void ShowHighScoreList();  // "Bestenliste" from the menu: the list without the name entry

@@ -12,6 +12,9 @@
 
 namespace quarvelo {
 
+// The undo steps of the easiest difficulty, the most a game ever has.
+inline constexpr int32_t kMostUndoSteps = 5;
+
 struct GameState {
     Board Cells = MakeStartBoard();
     int32_t ConflictFlag = 0;

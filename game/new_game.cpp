@@ -19,7 +19,7 @@ Outcome Game::ConfirmNewGame(int difficulty)
     struct Choice {
         int32_t difficulty, undoSteps;
     };
-    constexpr Choice kChoices[] = {{1, 5}, {2, 3}, {3, 1}};
+    constexpr Choice kChoices[] = {{1, kMostUndoSteps}, {2, 3}, {3, 1}};
     for (int radio = 1; radio <= 3; ++radio) {
         if (s.Form4.SelectedRadio != radio) continue;
         const Choice& c = kChoices[radio - 1];

@@ -1,7 +1,10 @@
 // The save and load commands and the offer to save when the window closes.
 #include "game/saved_game.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <span>
+#include <sstream>
 
 #include "formats/file_access.h"
 #include "formats/saved_game_format.h"
@@ -54,7 +57,8 @@ Text ReportLoadFailure(Dialogs& dialogs, TextArg reason)
 }
 
 // The load command sets up an accepted game; nothing here can fail.
-void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
+// `lastPlaced` (0: none) takes its picture last, so undo takes back that one.
+void SetUpSavedGame(GameState& game, const SavedGameRecords& records, int lastPlaced = 0)
 {
     PictureTable& pictures = game.Window.Pictures;
     pictures.ResetPieces();
@@ -64,7 +68,9 @@ void SetUpSavedGame(GameState& game, const SavedGameRecords& records)
     pictures.ClearMarks();
     for (int n = 1; n <= kCellCount; ++n) game.Cells[n].Value = Empty;
 
-    for (int n = 1; n <= kCellCount; ++n) {
+    for (int k = 1; k <= kCellCount; ++k) {
+        // The cells in order, with `lastPlaced` moved to the end.
+        const int n = lastPlaced == 0 ? k : (k == kCellCount ? lastPlaced : (k < lastPlaced ? k : k + 1));
         const int32_t v = records[n].Value;
         if (v >= 1 && v <= Neutral) {
             // The pools suffice: the file was checked for that.
@@ -103,6 +109,87 @@ void FinishFileCommand(GameState& game)
         game.Window.Button3.Visible = false;
         game.Window.Timer1Enabled = false;
     }
+}
+
+// FNV-1a: ties the kept undo steps to the bytes of the file kept with them.
+uint32_t Fingerprint(std::span<const std::uint8_t> bytes)
+{
+    uint32_t hash = 2166136261u;
+    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 16777619u;
+    return hash;
+}
+
+struct KeptUndo {
+    bool Fits = false;  // the steps belong to the file and its board
+    int32_t StepsLeft = 0;
+    bool Armed = false;
+    int32_t Value = 0;
+    int32_t Cell = 0;
+};
+
+// The kept steps, fitting when they belong to `bytes` and its board.
+KeptUndo ReadKeptUndo(const std::string& text, std::span<const std::uint8_t> bytes,
+                      const SavedGameRecords& records)
+{
+    std::istringstream in(text);
+    KeptUndo undo;
+    int armed = 0;
+    uint32_t fingerprint = 0;
+    std::string rest;
+    if (!(in >> undo.StepsLeft >> armed >> undo.Value >> undo.Cell >> fingerprint) || (in >> rest)) return {};
+    if (fingerprint != Fingerprint(bytes.first(kSavedGameSize))) return {};
+    if (undo.StepsLeft < 0 || undo.StepsLeft > kMostUndoSteps || (armed != 0 && armed != 1)) return {};
+    undo.Armed = armed == 1;
+    // Undo takes back a piece that stands on its cell, never the mysterious element.
+    undo.Fits =
+        !undo.Armed || (undo.StepsLeft > 0 && undo.Cell >= 1 && undo.Cell <= kCellCount && undo.Value >= 1 &&
+                        undo.Value <= Neutral && records[undo.Cell].Value == undo.Value &&
+                        undo.Cell != records[1].MysteryCell);
+    return undo;
+}
+
+// A saved game's records hold cell values; in a file where most do not, the
+// file is something else altogether (a picture, a text, random bytes).
+bool LooksLikeSavedGame(const SavedGameRecords& records)
+{
+    int cellValues = 0;
+    for (int n = 1; n <= kCellCount; ++n)
+        cellValues += records[n].Value >= Empty && records[n].Value <= Current;
+    return 2 * cellValues > kCellCount;
+}
+
+Outcome LoadInto(GameState& game, Dialogs& dialogs, const std::string& path, const std::string* undoSteps)
+{
+    game.Window.Timer1Enabled = false;
+    // Everything is read and checked before the board is touched, so a bad
+    // file never costs the game in progress.
+    const ReadResult read = ReadFileStart(path, kSavedGameSize);
+    const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
+    std::optional<TextArg> reason;
+    if (read.Error)
+        reason = StringArg(read.Error->Text);
+    else if (!records)
+        reason = TextArgOf(TextId::NotASavedGame);
+    else if (const auto defect = FindSavedGameDefect(*records))
+        reason = TextArgOf(*defect);
+    Outcome outcome;
+    if (reason) {
+        outcome = RefusedWith(ReportLoadFailure(dialogs, std::move(*reason)));
+    } else {
+        const KeptUndo undo = undoSteps ? ReadKeptUndo(*undoSteps, read.Bytes, *records) : KeptUndo{};
+        SetUpSavedGame(game, *records, undo.Fits && undo.Armed ? undo.Cell : 0);
+        if (undo.Fits) {
+            game.UndoRemaining = undo.StepsLeft;
+            const bool canUndo = undo.StepsLeft > 0;
+            game.Window.Button3.Visible = canUndo;
+            game.Window.Label11.Visible = canUndo;
+            ShowUndoSteps(game);
+            if (undo.Armed) ArmUndo(game, undo.Value, undo.Cell);
+        }
+        outcome = LoadedFrom(path);
+    }
+    FinishFileCommand(game);
+    return outcome;
 }
 
 }  // namespace
@@ -151,32 +238,12 @@ Outcome Game::LoadGame()
 
 Outcome Game::LoadGameFrom(const std::string& path)
 {
-    state_.Window.Timer1Enabled = false;
-    // Everything is read and checked before the board is touched, so a bad
-    // file never costs the game in progress.
-    const ReadResult read = ReadFileStart(path, kSavedGameSize);
-    const auto records = read.Error ? std::nullopt : DecodeSavedGame(read.Bytes);
-    std::optional<TextArg> reason;
-    if (read.Error)
-        reason = StringArg(read.Error->Text);
-    else if (!records)
-        reason = TextArgOf(TextId::NotASavedGame);
-    else if (const auto defect = FindSavedGameDefect(*records))
-        reason = TextArgOf(*defect);
-    Outcome outcome;
-    if (reason) {
-        outcome = RefusedWith(ReportLoadFailure(UserDialogs(), std::move(*reason)));
-    } else {
-        SetUpSavedGame(state_, *records);
-        outcome = LoadedFrom(path);
-    }
-    FinishFileCommand(state_);
-    return outcome;
+    return LoadInto(state_, UserDialogs(), path, nullptr);
 }
 
-Outcome Game::ResumeKeptGame(const std::string& path)
+Outcome Game::ResumeKeptGame(const std::string& path, const std::string& undoSteps)
 {
-    Outcome outcome = LoadGameFrom(path);
+    Outcome outcome = LoadInto(state_, UserDialogs(), path, &undoSteps);
     if (state_.GameActive && !state_.GameOver) state_.UnsavedChanges = true;
     return outcome;
 }
@@ -213,8 +280,17 @@ Outcome Game::KeepGame()
     return SavedTo(path.string());
 }
 
+std::string Game::KeptUndoSteps() const
+{
+    const GameState& s = state_;
+    return std::to_string(s.UndoRemaining) + " " + (s.UndoArmed ? "1" : "0") + " " +
+           std::to_string(s.UndoValue) + " " + std::to_string(s.UndoCell) + " " +
+           std::to_string(Fingerprint(EncodeSavedGame(RecordsOf(s))));
+}
+
 std::optional<Text> FindSavedGameDefect(const SavedGameRecords& records)
 {
+    if (!LooksLikeSavedGame(records)) return TextId::NotAQuarveloFile;
     const int32_t mystery = records[1].MysteryCell;
     if (mystery < 1 || mystery > kCellCount) return TextId::MysteryOnNoCell;
 

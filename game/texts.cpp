@@ -50,6 +50,7 @@ constexpr Entry kTemplates[] = {
     {TextId::SaveFailed, QT_TRANSLATE_NOOP("Quarvelo", "Das Spiel konnte nicht gespeichert werden.\n\r%1")},
     {TextId::LoadFailed, QT_TRANSLATE_NOOP("Quarvelo", "Der Spielstand konnte nicht geladen werden.\n\r%1")},
     {TextId::NotASavedGame, QT_TRANSLATE_NOOP("Quarvelo", "Die Datei ist kein vollständiger Spielstand.")},
+    {TextId::NotAQuarveloFile, QT_TRANSLATE_NOOP("Quarvelo", "Die Datei ist kein Spielstand von Quarvelo.")},
     {TextId::MysteryOnNoCell,
      QT_TRANSLATE_NOOP("Quarvelo", "Das geheimnisvolle Element steht auf keinem Feld.")},
     {TextId::ClockInvalid, QT_TRANSLATE_NOOP("Quarvelo", "Die Spielzeit ist ungültig.")},

@@ -58,6 +58,7 @@ enum class TextId {
     SaveFailed,  // %1 why
     LoadFailed,  // %1 why
     NotASavedGame,
+    NotAQuarveloFile,
     MysteryOnNoCell,
     ClockInvalid,
     MoreThanOneCurrent,

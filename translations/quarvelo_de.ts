@@ -344,5 +344,25 @@
         <source>%1. frei</source>
         <translation>%1. frei</translation>
     </message>
+    <message>
+        <source>Unter diesem Namen kann die Seite nicht speichern.</source>
+        <translation>Unter diesem Namen kann die Seite nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Ein Dateiname hat höchstens 200 Zeichen, keine Zeichen wie / : * ? &quot; &lt; &gt; | und keinen Punkt am Anfang oder Ende.</source>
+        <translation>Ein Dateiname hat höchstens 200 Zeichen, keine Zeichen wie / : * ? &quot; &lt; &gt; | und keinen Punkt am Anfang oder Ende.</translation>
+    </message>
+    <message>
+        <source>Ihr Spiel ist aufbewahrt. Sie können den Tab jetzt schließen.</source>
+        <translation>Ihr Spiel ist aufbewahrt. Sie können den Tab jetzt schließen.</translation>
+    </message>
+    <message>
+        <source>Sie können den Tab jetzt schließen.</source>
+        <translation>Sie können den Tab jetzt schließen.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Spielstand von Quarvelo.</source>
+        <translation>Die Datei ist kein Spielstand von Quarvelo.</translation>
+    </message>
 </context>
 </TS>

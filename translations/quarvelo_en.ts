@@ -344,5 +344,25 @@
         <source>%1. frei</source>
         <translation>%1. free</translation>
     </message>
+    <message>
+        <source>Unter diesem Namen kann die Seite nicht speichern.</source>
+        <translation>The page cannot save under this name.</translation>
+    </message>
+    <message>
+        <source>Ein Dateiname hat höchstens 200 Zeichen, keine Zeichen wie / : * ? &quot; &lt; &gt; | und keinen Punkt am Anfang oder Ende.</source>
+        <translation>A file name has at most 200 characters, no characters such as / : * ? &quot; &lt; &gt; | and no full stop at its start or end.</translation>
+    </message>
+    <message>
+        <source>Ihr Spiel ist aufbewahrt. Sie können den Tab jetzt schließen.</source>
+        <translation>Your game is kept. You can close the tab now.</translation>
+    </message>
+    <message>
+        <source>Sie können den Tab jetzt schließen.</source>
+        <translation>You can close the tab now.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Spielstand von Quarvelo.</source>
+        <translation>The file is not a saved game of Quarvelo.</translation>
+    </message>
 </context>
 </TS>

@@ -271,11 +271,17 @@ std::string KeepGame()
     return outcome.Kind == OutcomeKind::Saved ? outcome.File : std::string();
 }
 
-// Continues a kept game: it is saved nowhere the player chose, so leaving
-// the page again keeps it again.
-val Resume(const std::string& path)
+// The undo steps of the game just kept, to store beside its bytes.
+std::string KeptUndoSteps()
 {
-    return OutcomeValue(game->ResumeKeptGame(path));
+    return game->KeptUndoSteps();
+}
+
+// Continues a kept game: it is saved nowhere the player chose, so leaving
+// the page again keeps it again. `undoSteps` is what keptUndoSteps gave.
+val Resume(const std::string& path, const std::string& undoSteps)
+{
+    return OutcomeValue(game->ResumeKeptGame(path, undoSteps));
 }
 
 val EnterHighScore(const std::string& name)
@@ -338,7 +344,8 @@ EMSCRIPTEN_BINDINGS(quarvelo)
     function("save", &Save);                      // () -> path or ""
     function("load", &Load);                      // (path) -> outcome
     function("keepGame", &KeepGame);              // () -> path or ""
-    function("resume", &Resume);                  // (path) -> outcome
+    function("keptUndoSteps", &KeptUndoSteps);    // () -> text
+    function("resume", &Resume);                  // (path, undo steps) -> outcome
     function("enterHighScore", &EnterHighScore);  // (name) -> outcome
     function("readHighScores", &ReadHighScores);  // ()
     function("showList", &ShowList);              // ()

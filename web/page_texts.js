@@ -14,3 +14,7 @@ QT_TRANSLATE_NOOP('Quarvelo', 'Nein');
 QT_TRANSLATE_NOOP('Quarvelo', 'Legende');
 QT_TRANSLATE_NOOP('Quarvelo', 'Eine neue Version ist bereit.');
 QT_TRANSLATE_NOOP('Quarvelo', 'Neu laden');
+QT_TRANSLATE_NOOP('Quarvelo', 'Unter diesem Namen kann die Seite nicht speichern.');
+QT_TRANSLATE_NOOP('Quarvelo', 'Ein Dateiname hat höchstens 200 Zeichen, keine Zeichen wie / : * ? " < > | und keinen Punkt am Anfang oder Ende.');
+QT_TRANSLATE_NOOP('Quarvelo', 'Ihr Spiel ist aufbewahrt. Sie können den Tab jetzt schließen.');
+QT_TRANSLATE_NOOP('Quarvelo', 'Sie können den Tab jetzt schließen.');

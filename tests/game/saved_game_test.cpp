@@ -541,6 +541,124 @@ TEST_F(SavedGameTest, ALoadedGameKeepsTheUndoStepsLeftAndNeverANegativeCount)
     }
 }
 
+TEST_F(SavedGameTest, AFileThatIsPlainlyNoSavedGameIsCalledSo)
+{
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::vector<std::uint8_t> noise;
+    uint32_t seed = 12345;
+    while (noise.size() < 700)
+        noise.push_back(static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24));
+    png.insert(png.end(), noise.begin(), noise.begin() + 600);
+    const std::string text(600, 'A');
+    const auto mystery0 = [] {
+        SavedGameRecords r = ValidRecords(15);
+        r[1].MysteryCell = 0;
+        return EncodeSavedGame(r);
+    }();
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"a picture", png, "Die Datei ist kein Spielstand von Quarvelo."},
+        {"random bytes", noise, "Die Datei ist kein Spielstand von Quarvelo."},
+        {"a text", std::vector<std::uint8_t>(text.begin(), text.end()),
+         "Die Datei ist kein Spielstand von Quarvelo."},
+        // A saved game with one defect keeps its own reason.
+        {"a save with no mysterious element", mystery0, "Das geheimnisvolle Element steht auf keinem Feld."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "fremd.ini", c.bytes);
+        SetUpGame(game, 20);
+        dialogs.messages.clear();
+        const GameState before = StateOf(game);
+
+        Load(folder / "fremd.ini");
+
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  std::string("Der Spielstand konnte nicht geladen werden.\n\r") + c.reason);
+        EXPECT_TRUE(SameState(before, StateOf(game)));
+    }
+}
+
+// A game kept with 4 steps left and rune 5 on cell 5 placed last, taken up by a fresh game.
+class KeptUndoTest : public SavedGameTest {
+protected:
+    ScriptedRandom freshRandom;
+    ScriptedDialogs freshDialogs;
+    Game fresh{freshRandom, freshDialogs};
+    std::string kept;
+
+    void SetUp() override
+    {
+        game.ProgramDirectory = folder.path();
+        SetUpGame(game, 20);
+        StateOf(game).UndoRemaining = 4;
+        ArmUndo(StateOf(game), SolvedValue(5), 5);
+        kept = game.KeepGame().File;
+        ASSERT_FALSE(kept.empty());
+    }
+};
+
+TEST_F(KeptUndoTest, AResumedGameKeepsItsUndoStepsAndTheLastPlacement)
+{
+    fresh.ResumeKeptGame(kept, game.KeptUndoSteps());
+
+    const GameState& s = StateOf(fresh);
+    EXPECT_EQ(s.UndoRemaining, 4);
+    EXPECT_TRUE(s.UndoArmed);
+    EXPECT_TRUE(s.Window.Button3.Visible);
+    EXPECT_EQ(s.Window.Button3.Caption, "<<<<<");
+    EXPECT_TRUE(s.Window.Label11.Visible);
+    EXPECT_EQ(s.Window.Label11.Caption, "\"Schritt zurück\" verbleibend: 4");
+    EXPECT_TRUE(s.UnsavedChanges);
+
+    EXPECT_EQ(fresh.Undo(), UndoneTo(5, 3));
+    // Undo took the piece from cell 5 and left every other copy of its rune in place.
+    const int rune = SolvedValue(5);
+    EXPECT_EQ(s.Cells[5].Value, Current);
+    for (int p = FirstRunePicture(rune); p <= LastRunePicture(rune); ++p)
+        EXPECT_FALSE(s.Window.Pictures[p].Visible && s.Window.Pictures[p].Cell == 5) << p;
+    int shown = 0;
+    for (int p = FirstRunePicture(rune); p <= LastRunePicture(rune); ++p)
+        shown += s.Window.Pictures[p].Visible;
+    int onBoard = 0;
+    for (int n = 1; n <= kCellCount; ++n) onBoard += s.Cells[n].Value == rune;
+    EXPECT_EQ(shown, onBoard);
+}
+
+TEST_F(KeptUndoTest, UndoStepsThatDoNotFitTheFileAreLeftOut)
+{
+    const std::string steps = game.KeptUndoSteps();
+    const std::string fingerprint = steps.substr(steps.rfind(' ') + 1);
+    const struct {
+        const char* name;
+        std::string steps;
+    } cases[] = {
+        {"nothing kept", ""},
+        {"not a number", "vier"},
+        {"another file's", "4 1 " + std::to_string(SolvedValue(5)) + " 5 1"},
+        {"more steps than any game has", "9 1 " + std::to_string(SolvedValue(5)) + " 5 " + fingerprint},
+        {"a piece that is not on its cell", "4 1 7 5 " + fingerprint},
+        {"the mysterious element", "4 1 " + std::to_string(SolvedValue(3)) + " 3 " + fingerprint},
+        {"armed without a step", "0 1 " + std::to_string(SolvedValue(5)) + " 5 " + fingerprint},
+        {"something after", steps + " 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game other{freshRandom, freshDialogs};
+        other.ResumeKeptGame(kept, c.steps);
+        EXPECT_EQ(StateOf(other).Cells, StateOf(game).Cells);
+        EXPECT_EQ(StateOf(other).UndoRemaining, 0);
+        EXPECT_FALSE(StateOf(other).UndoArmed);
+        EXPECT_FALSE(StateOf(other).Window.Button3.Visible);
+    }
+    EXPECT_TRUE(freshDialogs.messages.empty());
+}
+
 TEST(AutomaticSaveName, DayWithoutLeadingZeroTheRestWithTwoDigits)
 {
     EXPECT_EQ(AutomaticSaveName({2024, 1, 7, 9, 5, 3}), "Spielstand 7.01.2024 - 09.05.03.ini");

@@ -95,6 +95,7 @@ function Measure(finger, cell, text, within) {
     for (const e of scope) {
         const r = e.getBoundingClientRect();
         if (r.width === 0 || r.height === 0) continue;
+        if (e.closest('.unseen')) continue;  // for screen readers only, never on the screen
         // A window may scroll its contents up and down; across, and the window itself, must fit.
         const window = e.closest('.window');
         const outside = window && window !== e

@@ -272,7 +272,7 @@ window.QuarveloLayout = (() => {
     };
     Preload('quarvelo.wasm', 'fetch', 'application/wasm');
     Preload('artwork.svg', 'image');
-    for (const src of ['quarvelo.js', 'page.js']) {
+    for (const src of ['quarvelo.js', 'a11y.js', 'page.js']) {
         document.body.appendChild(Object.assign(document.createElement('script'), {src, async: false}));
     }
 

@@ -11,9 +11,13 @@
     const kTileKinds = 3;  // the first three kinds are 52 x 52, the rest 40 x 40
     const kScoreKey = 'quarvelo.Score.dat';
     const kKeptGameKey = 'quarvelo.laufendes-Spiel';
+    const kKeptUndoKey = 'quarvelo.laufendes-Spiel.undo';
 
     const $ = (id) => document.getElementById(id);
     const T = (text) => window.quarveloTexts.tr(text);  // the page's own texts, translated
+    // Every text the game makes ({id, template, args, german}), shown or read, passes here.
+    const RenderText = (text) => text.german;
+    const a11y = window.quarveloA11y;
     const stage = $('stage');
     const client = $('client');
     const backdrop = $('backdrop');
@@ -27,6 +31,8 @@
     const pending = [];          // windows the game asked for during a verb
     const messages = [];         // message boxes waiting their turn
     let keptGameQuestion = false;  // the offer to continue is still open
+    let keptHere = null;           // what this tab put into storage as the kept game
+    let scoresReadOnly = false;    // the game already reports the list as not writable
 
     // ---- storage: bytes as base64 ----------------------------------------------
     function ToBase64(bytes) {
@@ -66,12 +72,14 @@
         w.hidden = false;
         Place(w);
         UpdateBackdrop();
-        const focus = w.querySelector('input:not([hidden]):not([type=radio]), .push.default, .push');
-        if (focus) focus.focus();
+        a11y.TakeFocus(w);
     }
     function CloseWindow(w) {
+        if (w.hidden) return;
         w.hidden = true;
         UpdateBackdrop();
+        a11y.GiveFocusBack(w, () => document.querySelector('.window:not([hidden]) .push, .window:not([hidden]) .close') ||
+                                     CurrentTile());
         if (w.id === 'MessageBox') ShowNextMessage();
     }
     for (const w of document.querySelectorAll('.window')) {
@@ -110,7 +118,6 @@
             b.addEventListener('click', () => box.answer(value));
             row.appendChild(b);
         });
-        box.hidden = false;
         box.style.transform = 'none';
         OpenWindow(box);
     }
@@ -123,17 +130,35 @@
         // A download has a name only; the folder is the browser's.
         askSaveName(proposed) {
             Mirror();
-            return window.prompt(T('Speichern unter (ini files (*.ini))'), proposed.replace(/^.*\//, ''));
+            const answer = window.prompt(T('Speichern unter (ini files (*.ini))'), proposed.replace(/^.*\//, ''));
+            if (answer == null || answer.trim() === '') return null;
+            if (UsableFileName(answer.trim())) return answer.trim();
+            Message(T('Fehler'), T('Unter diesem Namen kann die Seite nicht speichern.') + '\n' +
+                    T('Ein Dateiname hat höchstens 200 Zeichen, keine Zeichen wie / : * ? " < > | und keinen Punkt am Anfang oder Ende.'),
+                    'warning', [[T('OK'), true]]);
+            return null;
         },
         showNewGameDialog() { pending.push('Form4'); },
         showHighScoreModal() { pending.push('Form3'); },
     };
 
-    // Runs a verb of the game, then shows its result and the windows it asked for.
+    // A download name every browser keeps as it is, with ".ini" added by the game.
+    function UsableFileName(name) {
+        return new TextEncoder().encode(name).length <= 200 && !/[\\/:*?"<>|\x00-\x1f\x7f]/.test(name) &&
+               !/^[.\s]|[.\s]$/.test(name);
+    }
+
+    // Runs a verb of the game, then shows its result and the windows it asked
+    // for and says what happened. Returns the verb's outcome.
     function Forward(verb) {
-        if (!game) return;
-        verb();
+        if (!game) return null;
+        const outcome = verb();
         Mirror();
+        if (outcome && outcome.spoken) a11y.Announce(RenderText(outcome.spoken));
+        // The focus follows the current position, unless a window or the menu has it.
+        const active = document.activeElement;
+        if (!Modal() && !pending.length && (active === document.body || (active && active.dataset.cell)))
+            CurrentTile().focus();
         while (pending.length) {
             const id = pending.shift();
             if (id === 'Form4') {
@@ -144,6 +169,7 @@
             if (id === 'Form3') $('Form3').dataset.modal = '';
             OpenWindow($(id));
         }
+        return outcome;
     }
 
     // ---- mirroring ------------------------------------------------------------------------
@@ -168,6 +194,12 @@
             picture.style.top = top + 'px';
             picture.hidden = !visible;
         }
+        for (let cell = 1; cell <= 36; ++cell) {
+            const tile = pictures[cell];
+            const name = RenderText(game.cellName(cell));
+            if (tile.getAttribute('aria-label') !== name) tile.setAttribute('aria-label', name);
+            tile.tabIndex = cell === model.currentCell ? 0 : -1;
+        }
         ApplyLabel($('Label1'), model.label1);
         ApplyLabel($('Label11'), model.label11);
         const undo = $('Button3');
@@ -188,6 +220,7 @@
     // ---- the main window -------------------------------------------------------------------
     // Created in the game's drawing order. Every picture takes its click, so
     // nothing beneath a piece reacts.
+    function CurrentTile() { return pictures[model.currentCell] || pictures[1]; }
     function CreatePictures() {
         const actions = new Map();
         for (let cell = 1; cell <= 36; ++cell) {
@@ -206,6 +239,14 @@
             picture.className = `picture art-${kArtwork[kind]} ${kind < kTileKinds ? 'tile' : 'piece'}`;
             picture.dataset.picture = n;
             picture.hidden = true;
+            // The tiles are the cells a screen reader names; what lies on
+            // them is in that name, so the pieces themselves are not read.
+            if (n <= 36) {
+                picture.setAttribute('role', 'button');
+                picture.dataset.cell = n;
+            } else {
+                picture.setAttribute('aria-hidden', 'true');
+            }
             const onClick = actions.get(n);
             picture.addEventListener('click', (event) => {
                 event.stopPropagation();
@@ -219,6 +260,10 @@
             pictures[n].dataset.palette = i;
             const name = i < 6 ? 'Rune ' + (i + 1) : T('Neutrales Element');
             pictures[n].title = T('%1 (Taste %2)').replace('%1', name).replace('%2', i + 1);
+            pictures[n].removeAttribute('aria-hidden');
+            pictures[n].setAttribute('role', 'button');
+            pictures[n].setAttribute('aria-label', pictures[n].title);
+            pictures[n].tabIndex = 0;
         });
     }
 
@@ -226,7 +271,7 @@
 
     function SaveGame() {
         let path = '';
-        Forward(() => { path = game.save(); });
+        Forward(() => { path = game.save(); return null; });
         if (!path) return;
         const bytes = core.FS.readFile(path);
         core.FS.unlink(path);
@@ -254,58 +299,103 @@
         core.FS.unlink(paths.picked);
     });
 
+    // ---- storage shared with the page's other tabs ---------------------------------------
+    // Puts the stored list where the game reads it. A list that cannot be kept
+    // is reported like a file without write access, one that cannot be
+    // decoded like a file that cannot be read.
+    function ReadStoredScores(writable) {
+        const fs = core.FS;
+        const stored = StorageGet(kScoreKey);
+        const scores = stored === null ? null : FromBase64(stored);
+        if (stored === null && writable) return;
+        try { fs.chmod(paths.scoreFile, 0o644); } catch (e) { /* not there yet */ }
+        fs.writeFile(paths.scoreFile, scores || new Uint8Array(0));
+        if (stored !== null && scores === null) fs.chmod(paths.scoreFile, 0o000);
+        else if (!writable) fs.chmod(paths.scoreFile, 0o444);
+        scoresReadOnly = !writable || scores === null && stored !== null;
+    }
+    // Another tab changed the list: show it as it is now.
+    window.addEventListener('storage', (event) => {
+        if (!game || event.key !== kScoreKey || event.newValue === null) return;
+        ReadStoredScores(true);
+        Forward(() => game.readHighScores());
+    });
+
     // The list lives in the browser's storage as the bytes of "Score.dat".
     function StoreScores() {
         let bytes;
         try { bytes = core.FS.readFile(paths.scoreFile); } catch (e) { return; }
-        if (StorageSet(kScoreKey, ToBase64(bytes))) return;
+        if (StorageSet(kScoreKey, ToBase64(bytes)) || scoresReadOnly) return;
         // Storage refused: the game reports it as a list it cannot write.
         core.FS.chmod(paths.scoreFile, 0o444);
+        scoresReadOnly = true;
         Forward(() => game.readHighScores());
     }
 
     // Leaving the page cannot ask; the game in progress is kept for the next visit.
+    // Another tab's kept game stays: only what this tab kept is replaced or removed.
+    // Returns whether a game is kept.
     function KeepGame() {
-        if (!game || keptGameQuestion) return;
+        if (!game || keptGameQuestion) return false;
         const path = game.keepGame();
         if (!path) {
-            StorageRemove(kKeptGameKey);
-            return;
+            if (keptHere !== null && StorageGet(kKeptGameKey) === keptHere) {
+                StorageRemove(kKeptGameKey);
+                StorageRemove(kKeptUndoKey);
+            }
+            keptHere = null;
+            return false;
         }
-        StorageSet(kKeptGameKey, ToBase64(core.FS.readFile(path)));
+        const kept = ToBase64(core.FS.readFile(path));
         core.FS.unlink(path);
+        if (!StorageSet(kKeptGameKey, kept)) return false;
+        StorageSet(kKeptUndoKey, game.keptUndoSteps());
+        keptHere = kept;
+        return true;
     }
 
     async function OfferKeptGame() {
-        const kept = FromBase64(StorageGet(kKeptGameKey) || '');
-        if (!kept || kept.length === 0) return;
-        keptGameQuestion = true;
-        const yes = await Message(T('Hinweis'), T('Ihr letztes Spiel fortsetzen?'), 'warning',
-                                 [[T('Ja'), true], [T('Nein'), false]]);
-        keptGameQuestion = false;
-        StorageRemove(kKeptGameKey);
+        const stored = StorageGet(kKeptGameKey);
+        if (stored === null) return;
+        const kept = FromBase64(stored);
+        const undo = StorageGet(kKeptUndoKey) || '';
+        // Bytes that are no base64 go to the game as they are not a game: it reports them once.
+        let yes = !kept || kept.length === 0;
+        if (!yes) {
+            keptGameQuestion = true;
+            yes = await Message(T('Hinweis'), T('Ihr letztes Spiel fortsetzen?'), 'warning',
+                                [[T('Ja'), true], [T('Nein'), false]]);
+            keptGameQuestion = false;
+        }
+        // Taken up or declined, it is this tab's now.
+        if (StorageGet(kKeptGameKey) === stored) {
+            StorageRemove(kKeptGameKey);
+            StorageRemove(kKeptUndoKey);
+        }
         if (!yes) return;
-        core.FS.writeFile(paths.picked, kept);
-        Forward(() => game.resume(paths.picked));
+        core.FS.writeFile(paths.picked, kept || new Uint8Array(0));
+        Forward(() => game.resume(paths.picked, undo));
         core.FS.unlink(paths.picked);
     }
 
+    // A tab the player opened cannot close itself; it says that it may be closed now.
     function Ende() {
-        KeepGame();
+        const kept = KeepGame();
         window.close();
+        window.setTimeout(() => {
+            if (window.closed) return;
+            const text = kept ? T('Ihr Spiel ist aufbewahrt. Sie können den Tab jetzt schließen.')
+                              : T('Sie können den Tab jetzt schließen.');
+            Message(T('Hinweis'), text, 'information', [[T('OK'), true]]);
+        }, 100);
     }
 
     // ---- menu ----------------------------------------------------------------------------
-    const startMenu = $('STart1');
-    function CloseMenu() {
-        startMenu.classList.remove('open');
-        startMenu.querySelector('.popup').hidden = true;
-    }
-    startMenu.querySelector('[data-menu]').addEventListener('click', (event) => {
+    const startMenu = a11y.Menu($('STart1'), () => { if (model) CurrentTile().focus(); });
+    const CloseMenu = () => startMenu.Close(false);
+    $('STart1').querySelector('[data-menu]').addEventListener('click', (event) => {
         event.stopPropagation();
-        const open = !startMenu.classList.contains('open');
-        startMenu.classList.toggle('open', open);
-        startMenu.querySelector('.popup').hidden = !open;
+        if (startMenu.isOpen()) startMenu.Close(false); else startMenu.Open(event.detail === 0);
     });
     document.addEventListener('click', CloseMenu);
     const menuItems = {
@@ -336,8 +426,10 @@
         CloseWindow($('Form4'));
     });
     $('Form3Button1').addEventListener('click', () => {
-        Forward(() => game.enterHighScore($('Edit1').value));
-        StoreScores();
+        // The list as stored now, with what other tabs entered; the game ranks the name into it.
+        ReadStoredScores(!scoresReadOnly);
+        const outcome = Forward(() => game.enterHighScore($('Edit1').value));
+        if (outcome && outcome.kind === 'entered') StoreScores();
     });
     $('Edit1').addEventListener('keydown', (event) => {
         if (event.key === 'Enter') $('Form3Button1').click();
@@ -351,9 +443,17 @@
         const box = $('MessageBox');
         // Enter on a focused button is that button's own click.
         const onButton = event.target instanceof HTMLButtonElement;
+        if (Modal() && a11y.KeepTabIn(Modal(), event)) {
+            event.preventDefault();
+            return;
+        }
         if (!box.hidden) {
             if (event.key === 'Enter' && !onButton) box.querySelector('.push.default').click();
             if (event.key === 'Escape') box.answer(false);
+            return;
+        }
+        if (startMenu.Key(event)) {
+            event.preventDefault();
             return;
         }
         const modal = Modal();
@@ -363,6 +463,12 @@
             return;
         }
         if (event.target instanceof HTMLInputElement) return;
+        // Enter and Space on a cell or a piece of the palette, as a click.
+        if ((event.key === 'Enter' || event.key === ' ') && event.target.classList.contains('picture')) {
+            event.target.click();
+            event.preventDefault();
+            return;
+        }
         let handled = true;
         if (ctrl && event.key.toLowerCase() === 's') SaveGame();
         else if (ctrl && event.key.toLowerCase() === 'o') LoadGame();
@@ -396,15 +502,7 @@
         core = module;
         game = module;
         paths = game.paths();
-        const fs = module.FS;
-        const stored = StorageGet(kScoreKey);
-        const scores = stored === null ? null : FromBase64(stored);
-        const writable = StorageWritable();
-        if (stored !== null || !writable) fs.writeFile(paths.scoreFile, scores || new Uint8Array(0));
-        // A list that cannot be kept is reported like a file without write
-        // access, one that cannot be decoded like a file that cannot be read.
-        if (stored !== null && scores === null) fs.chmod(paths.scoreFile, 0o000);
-        else if (!writable) fs.chmod(paths.scoreFile, 0o444);
+        ReadStoredScores(StorageWritable());
         game.start(Date.now());
         CreatePictures();
         Forward(() => {});
