@@ -28,11 +28,11 @@ void Game::CheckGameEnd(Outcome& outcome)
     if (s.Window.Pictures.NeutralPoolNext > kFirstNeutral + 1) {
         label.Left = 52;
         outcome.End = Ending::Lost;
-        label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
+        SetCaption(label, ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
         return;
     }
     outcome.End = Ending::Won;
-    label.Caption = German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
+    SetCaption(label, ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
     s.Form3.EntryVisible = true;
     UserDialogs().ShowHighScoreModal(outcome);
 }

@@ -59,7 +59,7 @@ void Game::SetUpPuzzle()
     s.ClockSeconds = 1;
     s.ClockMinutes = 0;
     Label& clock = s.Window.Label1;
-    clock.Caption = "00:00";
+    SetCaption(clock, "00:00");
     clock.Bold = true;
     clock.Italic = false;
     clock.PointSize = 14;

@@ -66,8 +66,9 @@ constexpr Entry kTemplates[] = {
      QT_TRANSLATE_NOOP("Quarvelo",
                        "Bitte Überprüfen sie ob das Programm\n\rdie erforderlichen Berechtigungen besitzt.")},
     {TextId::UndoStepsLeft, QT_TRANSLATE_NOOP("Quarvelo", "\"Schritt zurück\" verbleibend: %1")},
-    {TextId::ResultWon,
-     QT_TRANSLATE_NOOP("Quarvelo", "Du löst das Quarvelo in %n Minute(n) und %2 Sekunden.")},
+    {TextId::ResultWon, QT_TRANSLATE_N_NOOP("Quarvelo", "Du löst das Quarvelo in %n Minute(n) und %2.")},
+    // German says "Sekunden" for every count; a translation has its own forms.
+    {TextId::ResultSeconds, QT_TRANSLATE_N_NOOP("Quarvelo", "%n Sekunden")},
     {TextId::ResultLost, QT_TRANSLATE_NOOP("Quarvelo", "Schade...leider nicht erfolgreich gelöst!")},
 };
 

@@ -14,6 +14,10 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+// The same for a template with a count (%n), which takes plural forms.
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(context, text) text
+#endif
 
 namespace quarvelo {
 
@@ -69,7 +73,8 @@ enum class TextId {
     // Captions of the window model.
     UndoStepsLeft,  // %1 the steps left
     // The result in the clock label.
-    ResultWon,  // %n minutes, %2 seconds
+    ResultWon,      // %n minutes, %2 the seconds (ResultSeconds)
+    ResultSeconds,  // %n seconds
     ResultLost,
 };
 

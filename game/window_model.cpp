@@ -1,8 +1,22 @@
 #include "game/window_model.h"
 
+#include <utility>
+
 #include "board/board.h"
 
 namespace quarvelo {
+
+void SetCaption(Label& label, const Text& words)
+{
+    label.Caption = German(words);
+    label.Words = words;
+}
+
+void SetCaption(Label& label, std::string signs)
+{
+    label.Caption = std::move(signs);
+    label.Words.reset();
+}
 
 PictureKind KindOfPicture(int number)
 {

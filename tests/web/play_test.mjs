@@ -410,6 +410,30 @@ try {
             await page.close();
         }
     });
+    await Run('the game\'s own texts in English: a message box, the undo steps and the result', async () => {
+        await Open(server.url + '?lang=en', ['de-DE']);
+        await Load(Buffer.alloc(100, 1));
+        const box = await MessageBox();
+        assert.equal(box.caption, 'Error');
+        assert.equal(box.text, 'The saved game could not be loaded.\nThe file is not a complete saved game.');
+        assert.deepEqual(box.buttons, ['OK']);
+        await AnswerMessage('OK');
+        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
+        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
+                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
+        const model = await Model();
+        if (model.label11.visible) assert.match(await Text('#Label11'), /^"Undo" remaining: \d+$/);
+        const cell = model.board.indexOf(8);
+        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
+        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
+        await page.waitForSelector('#Form3:not([hidden])');
+        assert.match(await Text('#Label1'), /^You solved the Quarvelo in (1 minute|\d+ minutes) and (1 second|\d+ seconds)\.$/);
+        await page.click('#Form3 .close');
+        await Screenshot('11-english-result');
+        // The core's German stays in the model; the page shows the catalog's.
+        assert.match((await Model()).label1.caption, /^Du löst das Quarvelo/);
+        await page.close();
+    });
     await Run('German from ?lang=de and for a browser without a catalog, fetching no catalog', async () => {
         for (const [query, languages] of [['?lang=de', ['en-US']], ['?lang=xx', ['fr-FR', 'it']]]) {
             await Open(server.url + query, languages);

@@ -18,6 +18,7 @@
 
     const $ = (id) => document.getElementById(id);
     const T = (text) => window.quarveloTexts.tr(text);  // the page's own texts, translated
+    const R = (text) => window.quarveloTexts.render(text);  // the game's texts, translated
     const stage = $('stage');
     const client = $('client');
     const backdrop = $('backdrop');
@@ -138,7 +139,7 @@
     // ---- the game's questions ---------------------------------------------------------
     const ports = {
         showMessage(caption, text, warning) {
-            Message(caption, text, warning ? 'warning' : 'information', [[T('OK'), true]]);
+            Message(R(caption), R(text), warning ? 'warning' : 'information', [[T('OK'), true]]);
         },
         // A download has a name only; the folder is the browser's.
         askSaveName(proposed) {
@@ -169,7 +170,7 @@
     // ---- mirroring ------------------------------------------------------------------------
     function PixelsOf(points) { return Math.round(points * 96 / 72); }
     function ApplyLabel(element, label) {
-        element.textContent = label.caption;
+        element.textContent = label.words ? R(label.words) : label.caption;
         element.style.left = label.left + 'px';
         element.style.top = label.top + 'px';
         element.style.fontSize = PixelsOf(label.pointSize) + 'px';
