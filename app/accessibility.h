@@ -7,4 +7,8 @@ namespace quarvelo::ui {
 
 void InstallAccessibility();
 
+// Before the QApplication exists: Qt's bridge to the accessibility bus is
+// to stay ready, so that a screen reader started later finds the game.
+void KeepAccessibilityBridgeReady();
+
 }  // namespace quarvelo::ui

@@ -1,5 +1,7 @@
 #include "app/announcer.h"
 
+#include <QEvent>
+
 namespace quarvelo::ui {
 
 namespace {
@@ -18,6 +20,16 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent)
     delay_.setSingleShot(true);
     delay_.setInterval(kReappearMilliseconds);
     connect(&delay_, &QTimer::timeout, this, [this] { show(); });
+    window()->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window() && event->type() == QEvent::Hide) {
+        delay_.stop();
+        hide();
+    }
+    return false;
 }
 
 void Announcer::Say(const QString& text)

@@ -18,6 +18,11 @@ public:
     void Say(const QString& text);
     const QString& Text() const { return text_; }
 
+protected:
+    // A text told while its window was open is not told again when the
+    // window opens once more.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString text_;
     QTimer delay_;

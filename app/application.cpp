@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "app/accessibility.h"
@@ -10,6 +12,87 @@
 #include "app/language.h"
 
 namespace quarvelo::ui {
+
+namespace {
+
+constexpr Qt::WindowStates kFilling = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Qt draws its own title bar on Wayland, with a maximize button on every
+// window, and the compositor then insists on the size it configures: a
+// window held at one size that answers with its own size is disconnected,
+// and the game with it. While maximized the window may take any size (its
+// content keeps its place at the top left); its own size comes back with
+// the normal state, once the compositor has configured that.
+class MaximizeAnswer : public QObject {
+public:
+    explicit MaximizeAnswer(QWidget* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+        // The request leaves through this very call, before any answer can
+        // arrive: the limit is lifted before the compositor's size is applied.
+        connect(window->windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if ((state & kFilling) && !lifted_) Lift();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (lifted_ && event->type() == QEvent::Resize &&
+            !(window_->windowHandle()->windowStates() & kFilling))
+            Restore();
+        return false;
+    }
+
+private:
+    void Lift()
+    {
+        lifted_ = true;
+        ownMaximum_ = window_->maximumSize();
+        if (QLayout* layout = window_->layout()) {
+            ownConstraint_ = layout->sizeConstraint();
+            if (ownConstraint_ == QLayout::SetFixedSize) layout->setSizeConstraint(QLayout::SetMinimumSize);
+        }
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
+    void Restore()
+    {
+        lifted_ = false;
+        window_->setMaximumSize(ownMaximum_);
+        if (QLayout* layout = window_->layout()) layout->setSizeConstraint(ownConstraint_);
+    }
+
+    QWidget* window_;
+    bool lifted_ = false;
+    QSize ownMaximum_;
+    QLayout::SizeConstraint ownConstraint_ = QLayout::SetDefaultConstraint;
+};
+
+// Gives each window of a fixed size its answer when it is first shown.
+class MaximizeAnswers : public QObject {
+    static constexpr const char* kAnswered = "quarvelo-maximize-answered";
+
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(object);
+        const QSize maximum = widget->maximumSize();
+        if (widget->isWindow() && widget->windowHandle() != nullptr &&
+            (maximum.width() < QWIDGETSIZE_MAX || maximum.height() < QWIDGETSIZE_MAX) &&
+            !widget->property(kAnswered).toBool()) {
+            widget->setProperty(kAnswered, true);
+            new MaximizeAnswer(widget);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 QFont PixelFont(int pixels, bool bold, bool italic)
 {
@@ -42,7 +125,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
     return label;
 }
 
-void SetUpApplication(QApplication& /*app*/)
+void SetUpApplication(QApplication& app)
 {
     // Lower case like the program file: the user's data folder is named
     // after it (~/.local/share/quarvelo), and an X11 desktop links the
@@ -56,6 +139,8 @@ void SetUpApplication(QApplication& /*app*/)
 
     QApplication::setWindowIcon(QIcon(Artwork::Instance().Pixmap(PictureKind::Neutral)));
     InstallAccessibility();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        app.installEventFilter(new MaximizeAnswers(&app));
 }
 
 }  // namespace quarvelo::ui

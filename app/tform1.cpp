@@ -629,10 +629,10 @@ void TForm1::ShowNewGameDialog()
 void TForm1::ShowHighScoreModal(const Outcome& won)
 {
     Mirror();
+    // Told once, with the name field the list opens on.
     const QString result = Render(ResultText(won.End, won.Minutes, won.Seconds));
     const auto spoken = SpokenText(won);
-    announcer_->Say(spoken ? Render(*spoken) : result);
-    form3_->Mirror(result);
+    form3_->Mirror(spoken ? Render(*spoken) : result);
     form3_->ShowModal();
     Mirror();
 }

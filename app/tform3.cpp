@@ -33,6 +33,18 @@ QLabel* AddPanel(QWidget* parent, const char* name, const QString& caption, QRec
     return panel;
 }
 
+// What a screen reader hears for a list line: an empty place is shown as a
+// time of nothing, and is told as free.
+QString SpokenLine(const QString& line, int place)
+{
+    const qsizetype bar = line.indexOf(QLatin1Char('|'));
+    const QString number = QStringLiteral("%1.").arg(place);
+    if (bar >= 0 && line.mid(bar + 1).trimmed().isEmpty() &&
+        line.left(bar).simplified() == number + QStringLiteral(" 00:00"))
+        return QCoreApplication::translate("Quarvelo", "%1. frei").arg(place);
+    return {};  // the shown text
+}
+
 }  // namespace
 
 TForm3::TForm3(Game& game, QWidget* mainWindow)
@@ -60,6 +72,7 @@ TForm3::TForm3(Game& game, QWidget* mainWindow)
     edit1_->setFont(PixelFont(PointsToPixels(10)));
     edit1_->setGeometry(72, 224, 105, 24);
     edit1_->setAccessibleName(QCoreApplication::translate("Quarvelo", "Name"));
+    panel1_->setBuddy(edit1_);
 
     button1_ = new QPushButton(QCoreApplication::translate("Quarvelo", "eintragen"), this);
     button1_->setObjectName(QStringLiteral("Button1"));
@@ -81,11 +94,16 @@ void TForm3::FormCreate()
 void TForm3::Mirror(const QString& result)
 {
     const HighScoreWindowModel& model = game_.State().Form3;
-    for (std::size_t k = 0; k < lines_.size(); ++k)
-        lines_[k]->setText(QString::fromStdString(model.Lines[k]));
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        const QString line = QString::fromStdString(model.Lines[k]);
+        lines_[k]->setText(line);
+        lines_[k]->setAccessibleName(SpokenLine(line, static_cast<int>(k) + 1));
+    }
+    // The button goes first: a field hidden before it would hand it the
+    // focus on the way out, and a screen reader would name it for nothing.
+    button1_->setVisible(model.EntryVisible);
     panel1_->setVisible(model.EntryVisible);
     edit1_->setVisible(model.EntryVisible);
-    button1_->setVisible(model.EntryVisible);
     edit1_->setAccessibleDescription(result);
     if (model.EntryVisible) edit1_->setFocus(Qt::OtherFocusReason);
 }
@@ -95,8 +113,9 @@ void TForm3::Button1Click()
     const Outcome outcome = game_.EnterHighScore(edit1_->text().toStdString());
     Mirror();
     if (outcome.Kind == OutcomeKind::Refused) return;  // the list could not be written
-    // The entry controls are gone; the list itself takes the focus.
-    Reader()->ReadAloud();
+    // The entry controls are gone, and the window keeps the keys; the new
+    // place is told.
+    Reader()->Update();
     if (const auto text = SpokenText(outcome)) announcer_->Say(Render(*text));
 }
 

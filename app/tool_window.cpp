@@ -13,23 +13,35 @@ WindowReader::WindowReader(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("Reader"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     setGeometry(window->rect());
     lower();
 }
 
-void WindowReader::ReadAloud()
+void WindowReader::Update()
 {
     QList<QLabel*> labels;
     for (QLabel* label : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->isVisibleTo(parentWidget()) && !label->text().trimmed().isEmpty()) labels.append(label);
+        // A label that names a field is heard with its field.
+        if (label->isVisibleTo(parentWidget()) && label->buddy() == nullptr &&
+            !label->text().trimmed().isEmpty())
+            labels.append(label);
     std::stable_sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
     QStringList parts;
-    for (const QLabel* label : labels) parts.append(label->text().simplified());
+    for (const QLabel* label : labels)
+        parts.append(
+            (label->accessibleName().isEmpty() ? label->text() : label->accessibleName()).simplified());
     setAccessibleName(parts.join(QLatin1Char(' ')));
-    setFocus(Qt::OtherFocusReason);
+}
+
+bool WindowReader::Covers(const QLabel* label)
+{
+    const QWidget* window = label->parentWidget();
+    if (label->buddy() != nullptr) return false;
+    return window != nullptr &&
+           window->findChild<WindowReader*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 ToolWindow::ToolWindow(const QString& caption, QSize clientSize, QWidget* mainWindow,
@@ -50,21 +62,21 @@ void ToolWindow::ReadWhenOpened()
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
+    if (reader_ != nullptr) reader_->Update();
     QDialog::showEvent(event);
-    const QWidget* focus = focusWidget();
-    if (reader_ != nullptr && (focus == nullptr || focus == reader_ || !focus->isVisibleTo(this)))
-        reader_->ReadAloud();
 }
 
 void ToolWindow::ShowModeless()
 {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
+    if (!isVisible()) {
+        CentreOverMainWindow();
+        show();
     }
-    CentreOverMainWindow();
-    show();
+    // Window managers map a tool window beside the active one without the
+    // focus (and without one nobody gives it): asked for, it gets it, so
+    // its text is read and Escape reaches it.
+    raise();
+    activateWindow();
 }
 
 void ToolWindow::ShowModal()

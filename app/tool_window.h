@@ -5,18 +5,25 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace quarvelo::ui {
 
-// The text of a window as one piece for screen readers: an invisible,
-// focusable cover over the window whose name is every shown label, top to
-// bottom, so the window is read whole when it opens. Screen readers skip
-// short labels when they read a window by themselves.
+// The text of a window as one piece for screen readers: an invisible cover
+// over the window whose name is every shown label, top to bottom, so the
+// window is read whole when it opens. Screen readers skip short labels when
+// they read a window by themselves, and read a focused label once more
+// after the window: so the cover takes no focus, and the labels it covers
+// are hidden from screen readers, each text is heard once.
 class WindowReader : public QWidget {
     Q_OBJECT
 public:
     explicit WindowReader(QWidget* window);
-    // Reads the labels anew and takes the focus.
-    void ReadAloud();
+    // Takes the labels' texts anew; a label's accessible name, where it has
+    // one, stands for its text.
+    void Update();
+    // Whether `label` is told by a reader of its window.
+    static bool Covers(const QLabel* label);
 };
 
 class ToolWindow : public QDialog {
@@ -25,8 +32,8 @@ public:
     ToolWindow(const QString& caption, QSize clientSize, QWidget* mainWindow,
                Qt::WindowFlags extraFlags = {});
 
-    // Shows the window without blocking the main window; a window already
-    // open only comes to the front.
+    // Shows the window without blocking the main window and gives it the
+    // focus; a window already open comes to the front.
     void ShowModeless();
     // Runs the window modally; returns when it is closed.
     void ShowModal();

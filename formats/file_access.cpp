@@ -303,9 +303,12 @@ std::optional<FileError> WriteInPlace(const std::filesystem::path& target,
     if (!S_ISREG(info.st_mode))
         return FileError{FileErrorKind::NotAFile, "Der Pfad bezeichnet keine gewöhnliche Datei."};
     const auto size = static_cast<off_t>(bytes.size());
-    if (info.st_size < size && ::fallocate(fd.get(), 0, 0, size) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS)
-        return LastError();
+    if (info.st_size < size) {
+        // Room first, so a full disk fails before any old byte is overwritten.
+        const int reserved = ::posix_fallocate(fd.get(), 0, size);
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != ENOSYS && reserved != EINVAL)
+            return FileErrorFromErrno(reserved);
+    }
     ssize_t written = -1;
     do {
         written = ::pwrite(fd.get(), bytes.data(), bytes.size(), 0);

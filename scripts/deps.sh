@@ -23,3 +23,8 @@ BUILD_PACKAGES=(cmake g++ make ccache pkg-config qt6-base-dev qt6-svg-dev libqt6
 # What cpack needs for the Debian package (dpkg-shlibdeps), and what checks it.
 PACKAGE_PACKAGES=(dpkg-dev file)
 PACKAGE_CHECK_PACKAGES=(lintian appstream desktop-file-utils weston)
+# The browser version: emscripten, and what finishes the built page (app
+# icons rendered from the SVG icon, compressed copies) and serves it.
+WEB_PACKAGES=(cmake make emscripten python3 nodejs librsvg2-bin gzip brotli)
+# Window managers the secondary windows' focus is tested under.
+WINDOW_MANAGER_PACKAGES=(openbox metacity)

@@ -498,5 +498,21 @@
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist bereit.</source>
+        <translation>Eine neue Version ist bereit.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>%1. frei</source>
+        <translation>%1. frei</translation>
+    </message>
 </context>
 </TS>

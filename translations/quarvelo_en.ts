@@ -498,5 +498,21 @@
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist bereit.</source>
+        <translation>A new version is ready.</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>%1. frei</source>
+        <translation>%1. free</translation>
+    </message>
 </context>
 </TS>

@@ -11,3 +11,6 @@ QT_TRANSLATE_NOOP('Quarvelo', 'Ihr letztes Spiel fortsetzen?');
 QT_TRANSLATE_NOOP('Quarvelo', 'OK');
 QT_TRANSLATE_NOOP('Quarvelo', 'Ja');
 QT_TRANSLATE_NOOP('Quarvelo', 'Nein');
+QT_TRANSLATE_NOOP('Quarvelo', 'Legende');
+QT_TRANSLATE_NOOP('Quarvelo', 'Eine neue Version ist bereit.');
+QT_TRANSLATE_NOOP('Quarvelo', 'Neu laden');

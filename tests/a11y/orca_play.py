@@ -9,7 +9,9 @@ would have said is in its debug file, whose "SPEECH OUTPUT" lines are
 printed at the end. The script reads the board from the cells' names to
 know which rune to type, as a player listening to them would; it plays a
 new "Einfach" game with an arrow key, a conversion, an undo, placements to
-the end, and enters a name in the list of best times.
+the end, and enters a name in the list of best times; then it opens the
+rules (twice), the info and the list by their keys. The script never gives
+a secondary window the focus: keys go where the program put the focus.
 """
 import os
 import re
@@ -108,6 +110,10 @@ def main(program, log):
             xdotool("key", "--delay", "60", *names)
             time.sleep(1.2)  # let Orca speak before the next key, as a listener would
 
+        def press(*names):
+            xdotool("key", "--delay", "60", *names)
+            time.sleep(1.2)
+
         def mark(what):
             print(f"---- {what}")
             with open(log, "a", encoding="utf-8") as f:
@@ -196,18 +202,19 @@ def main(program, log):
                 keys("BackSpace")
         mark("end and name entry")
         time.sleep(2)
+        # The secondary windows must take the focus themselves: keys go to
+        # whatever has it, as a player's would.
         if xdotool("search", "--onlyvisible", "--name", "^Bestenliste$"):
-            entry = window("Bestenliste")
-            xdotool("windowfocus", "--sync", entry)
             xdotool("type", "--delay", "60", "Spieler")
             time.sleep(1)
-            keys("Return", target=entry)
+            press("Return")
             time.sleep(2)
-            keys("Escape", target=entry)
-        mark("rules")
-        keys("F1")
-        time.sleep(5)  # the whole rules text takes a while to read
-        keys("Escape", target=window("Regeln und Hinweise"))
+            press("Escape")
+        for what, key in (("rules", "F1"), ("rules again", "F1"), ("info", "alt+i"), ("best times", "alt+b")):
+            mark(what)
+            keys(key)
+            time.sleep(4)  # the whole rules text takes a while to read
+            press("Escape")
         mark("quit")
         keys("ctrl+q")
         time.sleep(2)

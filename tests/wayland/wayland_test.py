@@ -12,9 +12,10 @@ makes it log every request and event; the windows are read from that log.
   keyboard  the headless backend has no seat, so nothing can type into it.
             The same weston with its X11 backend, nested in Xvfb, has one:
             xdotool types into weston's X window and weston passes the keys
-            on as wl_keyboard events. F2 and Return start a new game; Ctrl+Q
-            then asks whether to save it (it asks only while a game is under
-            way); Escape dismisses the question and the game goes on, a
+            on as wl_keyboard events. F2 and Return start a new game; a
+            click on the maximize button of Qt's own title bar maximizes the
+            window, which the game survives; Ctrl+Q then asks whether to save
+            the game (it asks only while a game is under way); Escape dismisses the question and the game goes on, a
             second Ctrl+Q and N ("Nein") end the program with status 0.
 """
 import os
@@ -55,6 +56,11 @@ class ProtocolLog:
         self.buffers = {}         # wl_buffer id -> (width, height)
         self.keys = 0
         self.focus = None         # the wl_surface with the keyboard focus
+        self.pointer = None       # (wl_surface, x, y): where the pointer is, in that surface
+        self.pointer_surface = None
+        self.pointer_events = 0
+        self.maximize_requests = 0
+        self.configures = []      # (xdg_toplevel, width, height) as the compositor asked
 
     def by_xdg_surface(self, xdg):
         return next((w for w in self.toplevels.values() if w.xdg_surface == xdg), None)
@@ -74,6 +80,17 @@ class ProtocolLog:
                 self.take(match.group(2), int(match.group(3)), match.group(4), match.group(5))
 
     def take(self, interface, oid, message, args):
+        if interface == "wl_pointer" and message == "leave":
+            self.pointer = None
+            self.pointer_events += 1
+            return
+        if interface == "wl_pointer" and message in ("enter", "motion"):
+            self.pointer_events += 1
+            x, y = (float(n) for n in re.findall(r"-?\d+\.\d+", args))
+            if message == "enter":
+                self.pointer_surface = int(re.search(r"@(\d+)", args).group(1))
+            self.pointer = (self.pointer_surface, x, y)
+            return
         numbers = [int(n) for n in re.findall(r"(?<![@\w])-?\d+", args)]
         ids = [int(n) for n in re.findall(r"@(\d+)", args)]
         if interface == "xdg_wm_base" and message == "get_xdg_surface":
@@ -95,6 +112,10 @@ class ProtocolLog:
             elif message == "destroy":
                 window.destroyed = True
                 del self.toplevels[oid]
+            elif message == "set_maximized":
+                self.maximize_requests += 1
+            elif message == "configure":
+                self.configures.append((window, numbers[0], numbers[1]))
         elif interface == "xdg_surface" and message == "ack_configure":
             window = self.by_xdg_surface(oid)
             if window:
@@ -223,6 +244,61 @@ def headless(session, program):
     print(f"headless: main window {width} x {height} mapped as a Wayland client", flush=True)
 
 
+def point_at(session, game, log, x, y):
+    """Moves the pointer to (x, y) of weston's output; returns where the
+    client last saw it once its events have settled: (wl_surface, x, y), or
+    None when it is over none of the client's windows."""
+    session.xdotool("mousemove", str(x), str(y))
+    seen, quiet_since = log.pointer_events, time.monotonic()
+    deadline = quiet_since + 2
+    while time.monotonic() < deadline:
+        time.sleep(0.05)
+        log.read()
+        check(game.poll() is None, f"the program ended (status {game.returncode})")
+        if log.pointer_events != seen:
+            seen, quiet_since = log.pointer_events, time.monotonic()
+        elif time.monotonic() - quiet_since > 0.3:
+            break
+    return log.pointer
+
+
+def click_maximize(session, game, log, window):
+    """Clicks the maximize button of the title bar Qt draws itself, as a
+    player would; it lies 40 pixels left of the window's right edge. Where
+    weston placed the window is learnt from the pointer's position inside
+    it; one of these points lies in any window of at least 300 x 200."""
+    for x, y in ((x, y) for y in (150, 350, 550, 700) for x in (150, 450, 750)):
+        pointer = point_at(session, game, log, x, y)
+        if pointer and pointer[0] == window.surface:
+            break
+    else:
+        raise Failure(f'the pointer found "{window.title}" nowhere')
+    button = (window.buffer_size[0] - 40, 15)
+    x, y = int(x - pointer[1] + button[0]), int(y - pointer[2] + button[1])
+    pointer = point_at(session, game, log, x, y)
+    check(pointer and pointer[0] == window.surface and abs(pointer[1] - button[0]) < 3
+          and abs(pointer[2] - button[1]) < 3, f"the pointer is at {pointer}, not on the maximize button {button}")
+    before = log.maximize_requests
+    session.xdotool("click", "1")
+    wait(game, log, lambda: log.maximize_requests > before, "a maximize request")
+
+
+def maximize(session, game, log, window):
+    """The window's maximize button: the compositor configures the whole
+    output, and the window must take that size or weston cuts the
+    connection, and the game with it. (Restoring is not clicked: weston may
+    leave the maximized window where its right end, with the button, lies
+    beyond the output.)"""
+    normal = window.buffer_size
+    click_maximize(session, game, log, window)
+    full = wait(game, log, lambda: next(((w, h) for win, w, h in log.configures if win is window and w > normal[0]),
+                                        None), "a maximized configure")
+    wait(game, log, lambda: window.buffer_size[0] >= full[0], f"the window drawn maximized {full}")
+    time.sleep(0.5)
+    check(game.poll() is None, f"maximizing ended the program (status {game.returncode})")
+    return full
+
+
 def keyboard(session, program):
     session.xvfb()
     session.weston("quarvelo-x11", ["--backend=x11-backend.so", "--use-pixman"])
@@ -240,6 +316,7 @@ def keyboard(session, program):
     dialog = wait(game, log, lambda: mapped(log, "Neues Spiel"), 'window "Neues Spiel"')
     keys(dialog, "Return")
     wait(game, log, lambda: dialog.destroyed, 'close of "Neues Spiel" after Return', timeout=30)
+    full = maximize(session, game, log, main)
     keys(main, "ctrl+q")
     question = wait(game, log, lambda: mapped(log, "Hinweis"), 'question "Hinweis" (is a game under way?)')
     keys(question, "Escape")
@@ -257,7 +334,8 @@ def keyboard(session, program):
     check(log.keys >= 8, f"only {log.keys} key events reached the program through Wayland")
     left = sorted(os.listdir(folder))
     check(left == ["Score.dat", "quarvelo"], f"beside the program: {left}")
-    print(f"keyboard: new game by F2 and Return, Ctrl+Q and Escape go on, Ctrl+Q and N quit; "
+    print(f"keyboard: new game by F2 and Return, maximized to {full}, Ctrl+Q and Escape go on, "
+          f"Ctrl+Q and N quit; "
           f"{log.keys} wl_keyboard events",
           flush=True)
 

@@ -1,13 +1,16 @@
 // Debian's chromium, headless, driven by puppeteer-core, and the built page
-// served by Python's standard web server on a free local port.
+// served by the project's own server (web/serve.mjs) on a free local port.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+const kServer = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
+
 export async function Serve(site) {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
+    const server = spawn(process.execPath, [kServer, site, '0'],
                          {stdio: ['ignore', 'pipe', 'ignore']});
     const port = await new Promise((resolve, reject) => {
         let seen = '';
@@ -30,7 +33,10 @@ export async function Launch() {
         userDataDir: profile,
         headless: true,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               // A German browser unless a test says otherwise, whatever the machine's language.
+               '--lang=de-DE', '--accept-lang=de-DE,de'],
+        env: {...process.env, LANGUAGE: 'de'},
     });
     const close = async () => {
         await browser.close();

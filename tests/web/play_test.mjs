@@ -174,7 +174,7 @@ try {
             const sprite = new DOMParser().parseFromString(await (await fetch('artwork.svg')).text(), 'image/svg+xml');
             const views = new Set([...sprite.querySelectorAll('view')].map((v) => v.id));
             return [...document.querySelectorAll('#client .picture')].map((p) => getComputedStyle(p).backgroundImage)
-                .filter((image) => !(/artwork\.svg#([\w-]+)"\)$/.test(image) && views.has(/#([\w-]+)"\)$/.exec(image)[1])));
+                .filter((image) => !(/artwork\.svg(\?v=[0-9a-f]+)?#([\w-]+)"\)$/.test(image) && views.has(/#([\w-]+)"\)$/.exec(image)[1])));
         });
         assert.deepEqual(missing, [], 'every picture has its artwork');
         await Screenshot('1-start');

@@ -5,10 +5,6 @@
 'use strict';
 
 (() => {
-    const kStageWidth = 670;
-    const kClientHeight = 366;
-    const kMenuBarHeight = 20;
-    const kStageHeight = kClientHeight + kMenuBarHeight;
     // The artwork of each kind of picture, in the core's order.
     const kArtwork = ['tile_light', 'tile_dark', 'tile_highlight', 'rune1', 'rune2', 'rune3', 'rune4', 'rune5',
                       'rune6', 'neutral', 'marker', 'mystery', 'unoccupied', 'red_mark'];
@@ -61,24 +57,8 @@
         return StorageSet('quarvelo.probe', '1') && (StorageRemove('quarvelo.probe'), true);
     }
 
-    // ---- scaling -----------------------------------------------------------------
-    let scale = 1;
-    function Fit() {
-        scale = Math.min(window.innerWidth / kStageWidth, window.innerHeight / kStageHeight);
-        const left = Math.max(0, (window.innerWidth - kStageWidth * scale) / 2);
-        const top = Math.max(0, (window.innerHeight - kStageHeight * scale) / 2);
-        stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-        for (const w of document.querySelectorAll('.window:not([hidden])')) Place(w);
-    }
-    // A window as large as the main window's scale allows, but never beyond the page.
-    function Place(w) {
-        const width = w.offsetWidth;
-        const height = w.offsetHeight;
-        const s = Math.min(scale, 0.98 * window.innerWidth / width, 0.98 * window.innerHeight / height);
-        const left = (window.innerWidth - width * s) / 2;
-        const top = (window.innerHeight - height * s) / 2;
-        w.style.transform = `translate(${left}px, ${top}px) scale(${s})`;
-    }
+    // ---- scaling: the arrangement for the screen lives in layout.js ----------------
+    const Place = (w) => QuarveloLayout.place(w);
 
     // ---- windows -------------------------------------------------------------------
     function Modal() { return document.querySelector('.window[data-modal]:not([hidden])'); }
@@ -203,6 +183,7 @@
             window.clearInterval(clock);
             clock = null;
         }
+        QuarveloLayout.arrange();
     }
 
     // ---- the main window -------------------------------------------------------------------
@@ -218,6 +199,8 @@
         const palette = [1, 2, 3, 4, 5, 6, 7].map((piece) => game.palettePicture(piece));
         palette.forEach((n, i) => actions.set(n, i < 6 ? () => game.placeRune(i + 1) : () => game.placeNeutral()));
         const before = $('Button1');
+        // The start window the build drew ahead of the game gives way to the game's own pictures.
+        $('StartView').remove();
         for (const n of game.drawingOrder()) {
             const kind = game.pictureKind(n);
             const picture = document.createElement('div');
@@ -234,6 +217,7 @@
         }
         // The palette names its keys where the pointer rests.
         palette.forEach((n, i) => {
+            pictures[n].dataset.palette = i;
             const name = i < 6 ? 'Rune ' + (i + 1) : T('Neutrales Element');
             pictures[n].title = T('%1 (Taste %2)').replace('%1', name).replace('%2', i + 1);
         });
@@ -399,11 +383,9 @@
     });
 
     // ---- start ------------------------------------------------------------------------------
-    window.addEventListener('resize', Fit);
     window.addEventListener('pagehide', KeepGame);
-    Fit();
 
-    // The pictures show views of one sprite, fetched ahead by the page's head;
+    // The pictures show views of one sprite, fetched ahead by layout.js;
     // the first view waits for it so no picture appears without its artwork.
     const artwork = new Promise((resolve) => {
         const sprite = new Image();
