@@ -412,6 +412,8 @@ try {
     });
     await Run('the game\'s own texts in English: a message box, the undo steps and the result', async () => {
         await Open(server.url + '?lang=en', ['de-DE']);
+        await NewGame(1);
+        assert.equal(await Text('#Label11'), '"Undo" remaining: 5');
         await Load(Buffer.alloc(100, 1));
         const box = await MessageBox();
         assert.equal(box.caption, 'Error');
@@ -422,7 +424,6 @@ try {
         await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
                                           window.quarvelo.model().board.slice(1).every((v) => v !== 0));
         const model = await Model();
-        if (model.label11.visible) assert.match(await Text('#Label11'), /^"Undo" remaining: \d+$/);
         const cell = model.board.indexOf(8);
         const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
         await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
