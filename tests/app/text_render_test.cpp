@@ -73,6 +73,11 @@ TEST(EnglishCatalogTest, RenderPicksPluralFormsAndFillsNestedTexts)
                                       Text(TextId::ClashPlace, {NumberArg(4), NumberArg(5)})})}),
          "Rune 3 invalid: neutral element. Same rune in row 1, column 2; row 4, column 5.",
          "Rune 3 ungültig: Neutrales Element. Gleiche Rune in Reihe 1, Spalte 2; Reihe 4, Spalte 5."},
+        // The same template in both languages, with texts inside it.
+        {Text(TextId::OutcomeWithResult,
+              {TextArgOf(Text(TextId::NeutralPlaced)), TextArgOf(ResultText(Ending::Lost, 0, 0))}),
+         "Neutral element placed. Too bad... not solved this time!",
+         "Neutrales Element gesetzt. Schade...leider nicht erfolgreich gelöst!"},
         // A file error is the system's own: "%2" in it stays as it is.
         {Text(TextId::SaveFailed, {StringArg("Datei %2 fehlt")}),
          "The game could not be saved.\n\rDatei %2 fehlt",
