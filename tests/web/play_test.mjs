@@ -428,9 +428,15 @@ try {
         const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
         await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
         await page.waitForSelector('#Form3:not([hidden])');
-        assert.match(await Text('#Label1'), /^You solved the Quarvelo in (1 minute|\d+ minutes) and (1 second|\d+ seconds)\.$/);
+        const many = '(\\d{2,}|[02-9])';
+        assert.match(await Text('#Label1'), new RegExp(`^You solved the Quarvelo in (1 minute|${many} minutes) ` +
+                                                       `and (1 second|${many} seconds)\\.$`));
         await page.click('#Form3 .close');
         await Screenshot('11-english-result');
+        // Both plural forms, whatever the clock said.
+        const seconds = (n) => page.evaluate((count) => window.quarveloTexts.render(
+            {template: '%n Sekunden', args: [count], countArg: 1, german: `${count} Sekunden`}), n);
+        assert.deepEqual([await seconds(1), await seconds(0), await seconds(2)], ['1 second', '0 seconds', '2 seconds']);
         // The core's German stays in the model; the page shows the catalog's.
         assert.match((await Model()).label1.caption, /^Du löst das Quarvelo/);
         await page.close();
