@@ -30,11 +30,13 @@ QString RenderArg(const TextArg& arg)
 QString Render(const Text& text)
 {
     const char* source = Template(text.Id);
-    // Untranslated, the German plural forms come from the core.
-    const QString untouched = QCoreApplication::translate(kTextContext, source);
-    if (untouched == QString::fromUtf8(source)) return QString::fromStdString(German(text));
-
     const bool hasCount = text.CountArg >= 1 && static_cast<std::size_t>(text.CountArg) <= text.Args.size();
+    // A count without plural forms in any catalog: the core writes German's.
+    // Any other template the catalog gives back as it is ("%1 %2") still has
+    // its arguments rendered here, each in the catalog's language.
+    if (hasCount && QCoreApplication::translate(kTextContext, source) == QString::fromUtf8(source))
+        return QString::fromStdString(German(text));
+
     const int count =
         hasCount ? static_cast<int>(text.Args[static_cast<std::size_t>(text.CountArg - 1)].Number) : -1;
     const QString translated = QCoreApplication::translate(kTextContext, source, nullptr, count);

@@ -70,7 +70,7 @@ void RaiseWindowedControls(QWidget* client)
 void ApplyLabel(QLabel* label, const Label& model, bool autoSize)
 {
     bool resized = false;
-    const QString caption = QString::fromStdString(model.Caption);
+    const QString caption = model.Words ? Render(*model.Words) : QString::fromStdString(model.Caption);
     if (label->text() != caption) {
         label->setText(caption);
         resized = true;

@@ -19,7 +19,7 @@ std::string FormatClock(int32_t minutes, int32_t seconds)
 void Game::Tick()
 {
     GameState& s = state_;
-    s.Window.Label1.Caption = FormatClock(s.ClockMinutes, s.ClockSeconds);
+    SetCaption(s.Window.Label1, FormatClock(s.ClockMinutes, s.ClockSeconds));
     if (s.ClockSeconds == INT32_MAX) return;
     ++s.ClockSeconds;
     if (s.ClockSeconds == 60) {

@@ -20,11 +20,11 @@ void Game::CheckGameEnd(Outcome& outcome)
     // The neutral cursor counts the neutral elements on the board; one is forgiven.
     if (s.Window.Pictures.NeutralPoolNext > kFirstNeutral + 1) {
         outcome.End = Ending::Lost;
-        ShowResult(s.Window, false, German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds)));
+        ShowResult(s.Window, false, ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
         return;
     }
     outcome.End = Ending::Won;
-    ShowResult(s.Window, true, German(ResultText(outcome.End, outcome.Minutes, outcome.Seconds)));
+    ShowResult(s.Window, true, ResultText(outcome.End, outcome.Minutes, outcome.Seconds));
     s.Form3.EntryVisible = true;
     UserDialogs().ShowHighScoreModal(outcome);
 }

@@ -69,7 +69,11 @@ Outcome EnteredAt(int rank)
 
 Text ResultText(Ending end, int minutes, int seconds)
 {
-    if (end == Ending::Won) return {TextId::ResultWon, {NumberArg(minutes), NumberArg(seconds)}, 1};
+    // The seconds are a text of their own: a template has one count for its plural.
+    if (end == Ending::Won)
+        return {TextId::ResultWon,
+                {NumberArg(minutes), TextArgOf(Text(TextId::ResultSeconds, {NumberArg(seconds)}, 1))},
+                1};
     return {TextId::ResultLost};
 }
 

@@ -72,8 +72,9 @@ constexpr Entry kTemplates[] = {
     {TextId::Impossible, QT_TRANSLATE_NOOP("Quarvelo", "unmöglich")},
     {TextId::SolutionsOpen, QT_TRANSLATE_NOOP("Quarvelo", "%1 Lösungswege offen")},
     {TextId::SolutionsOpenCapped, QT_TRANSLATE_NOOP("Quarvelo", "%1< Lösungswege offen")},
-    {TextId::ResultWon,
-     QT_TRANSLATE_NOOP("Quarvelo", "Du löst das Quarvelo in %n Minute(n) und %2 Sekunden.")},
+    {TextId::ResultWon, QT_TRANSLATE_N_NOOP("Quarvelo", "Du löst das Quarvelo in %n Minute(n) und %2.")},
+    // German says "Sekunden" for every count; a translation has its own forms.
+    {TextId::ResultSeconds, QT_TRANSLATE_N_NOOP("Quarvelo", "%n Sekunden")},
     {TextId::ResultLost, QT_TRANSLATE_NOOP("Quarvelo", "Schade...leider nicht erfolgreich gelöst!")},
 };
 

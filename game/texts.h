@@ -14,6 +14,10 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+// The same for a template with a count (%n), which takes plural forms.
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(context, text) text
+#endif
 
 namespace quarvelo {
 
@@ -75,7 +79,8 @@ enum class TextId {
     SolutionsOpen,        // %1 the count
     SolutionsOpenCapped,  // %1 the count, at the cap
     // The result in the clock label.
-    ResultWon,  // %n minutes, %2 seconds
+    ResultWon,      // %n minutes, %2 the seconds (ResultSeconds)
+    ResultSeconds,  // %n seconds
     ResultLost,
 };
 

@@ -21,7 +21,7 @@ void DisarmUndo(GameState& state)
 
 void ShowUndoSteps(GameState& state)
 {
-    state.Window.Label11.Caption = German(Text(TextId::UndoStepsLeft, {NumberArg(state.UndoRemaining)}));
+    SetCaption(state.Window.Label11, Text(TextId::UndoStepsLeft, {NumberArg(state.UndoRemaining)}));
 }
 
 Outcome Game::Undo()

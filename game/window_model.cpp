@@ -1,9 +1,23 @@
 #include "game/window_model.h"
 
+#include <utility>
+
 #include "board/board.h"
 #include "game/texts.h"
 
 namespace quarvelo {
+
+void SetCaption(Label& label, const Text& words)
+{
+    label.Caption = German(words);
+    label.Words = words;
+}
+
+void SetCaption(Label& label, std::string signs)
+{
+    label.Caption = std::move(signs);
+    label.Words.reset();
+}
 
 PictureKind KindOfPicture(int number)
 {
@@ -46,7 +60,8 @@ MainWindowModel MakeStartWindow()
     w.Label1 = Label{"", 0, 0, 8, false, false, true, kBlack};
     ShowClock(w, "00:00");
     w.Label10 = Label{"", 504, 434, 12, false, false, false, kBlack};
-    w.Label11 = Label{German(TextId::UndoStepsBeforeGame), 448, 304, 8, false, false, false, kBlack};
+    w.Label11 = Label{"", 448, 304, 8, false, false, false, kBlack};
+    SetCaption(w.Label11, Text(TextId::UndoStepsBeforeGame));
     w.Panel2 = Label{"", 80, 400, 8, false, false, false, kBlack};
     w.Button3 = Button{kUndoIdleCaption, false};
     w.Timer1Enabled = false;
@@ -56,7 +71,7 @@ MainWindowModel MakeStartWindow()
 void ShowClock(MainWindowModel& window, const std::string& caption)
 {
     Label& clock = window.Label1;
-    clock.Caption = caption;
+    SetCaption(clock, caption);
     clock.Left = 144;
     clock.Top = 336;
     clock.PointSize = 14;
@@ -64,10 +79,10 @@ void ShowClock(MainWindowModel& window, const std::string& caption)
     clock.Italic = false;
 }
 
-void ShowResult(MainWindowModel& window, bool won, const std::string& caption)
+void ShowResult(MainWindowModel& window, bool won, const Text& words)
 {
     Label& result = window.Label1;
-    result.Caption = caption;
+    SetCaption(result, words);
     // The longer message of a win starts further left.
     result.Left = won ? 8 : 52;
     result.Top = 336;

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "board/board.h"
+#include "game/texts.h"
 
 namespace quarvelo {
 
@@ -40,8 +42,20 @@ struct Label {
     bool Italic = false;
     bool Visible = true;
     Rgb Color = kBlack;
-    friend bool operator==(const Label&, const Label&) = default;
+    // Where the caption is words (the result, the undo steps): the text it
+    // was written from, for front ends that speak another language. Caption
+    // keeps the German, so two labels compare by what they show.
+    std::optional<Text> Words = std::nullopt;
+    friend bool operator==(const Label& a, const Label& b)
+    {
+        return a.Caption == b.Caption && a.Left == b.Left && a.Top == b.Top && a.PointSize == b.PointSize &&
+               a.Bold == b.Bold && a.Italic == b.Italic && a.Visible == b.Visible && a.Color == b.Color;
+    }
 };
+
+// A caption of words, or of signs alone (the clock).
+void SetCaption(Label& label, const Text& words);
+void SetCaption(Label& label, std::string signs);
 
 struct Button {
     std::string Caption;
@@ -198,6 +212,6 @@ inline constexpr char kUndoArmedCaption[] = "<<<<<";
 // Label1 as the running clock, large and bold.
 void ShowClock(MainWindowModel& window, const std::string& caption);
 // Label1 as the result of a finished game, small and italic.
-void ShowResult(MainWindowModel& window, bool won, const std::string& caption);
+void ShowResult(MainWindowModel& window, bool won, const Text& words);
 
 }  // namespace quarvelo

@@ -329,6 +329,176 @@
         <translation>Klassisches Runen-Rätsel</translation>
     </message>
     <message>
+        <source>leer</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Rune %1</source>
+        <translation>Rune %1</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4</source>
+        <translation>Feld %1, Reihe %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, markiert</source>
+        <translation>Feld %1, Reihe %2, Spalte %3: %4, markiert</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, hervorgehoben</source>
+        <translation>Feld %1, Reihe %2, Spalte %3: %4, hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, markiert, hervorgehoben</source>
+        <translation>Feld %1, Reihe %2, Spalte %3: %4, markiert, hervorgehoben</translation>
+    </message>
+    <message>
+        <source>Rune %1 gesetzt.</source>
+        <translation>Rune %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Neutrales Element gesetzt.</source>
+        <translation>Neutrales Element gesetzt.</translation>
+    </message>
+    <message>
+        <source>Rune %1 ungültig: Neutrales Element.</source>
+        <translation>Rune %1 ungültig: Neutrales Element.</translation>
+    </message>
+    <message>
+        <source>Rune %1 ungültig: Neutrales Element. Gleiche Rune in %2.</source>
+        <translation>Rune %1 ungültig: Neutrales Element. Gleiche Rune in %2.</translation>
+    </message>
+    <message>
+        <source>Reihe %1, Spalte %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Schritt zurück, noch %1</source>
+        <translation>Schritt zurück, noch %1</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Einfach</source>
+        <translation>Neues Spiel, Einfach</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Klassisch</source>
+        <translation>Neues Spiel, Klassisch</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Schwer</source>
+        <translation>Neues Spiel, Schwer</translation>
+    </message>
+    <message>
+        <source>Eingetragen auf Platz %1</source>
+        <translation>Eingetragen auf Platz %1</translation>
+    </message>
+    <message>
+        <source>Nicht unter den besten fünf</source>
+        <translation>Nicht unter den besten fünf</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Spielstand angelegt</source>
+        <translation>Spielstand angelegt</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen / Öffnen der Bestenliste</source>
+        <translation>Fehler beim Lesen / Öffnen der Bestenliste</translation>
+    </message>
+    <message>
+        <source>Speichern zur Zeit nicht möglich.</source>
+        <translation>Speichern zur Zeit nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich gesichert.</source>
+        <translation>Spiel erfolgreich gesichert.</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht gespeichert werden.
+<byte value="xd"/>%1</source>
+        <translation>Das Spiel konnte nicht gespeichert werden.
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Der Spielstand konnte nicht geladen werden.
+<byte value="xd"/>%1</source>
+        <translation>Der Spielstand konnte nicht geladen werden.
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiger Spielstand.</source>
+        <translation>Die Datei ist kein vollständiger Spielstand.</translation>
+    </message>
+    <message>
+        <source>Das geheimnisvolle Element steht auf keinem Feld.</source>
+        <translation>Das geheimnisvolle Element steht auf keinem Feld.</translation>
+    </message>
+    <message>
+        <source>Die Spielzeit ist ungültig.</source>
+        <translation>Die Spielzeit ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält mehr als eine aktuelle Position.</source>
+        <translation>Der Spielstand enthält mehr als eine aktuelle Position.</translation>
+    </message>
+    <message>
+        <source>Eine Rune kommt öfter als sechsmal vor.</source>
+        <translation>Eine Rune kommt öfter als sechsmal vor.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält zu viele neutrale Elemente.</source>
+        <translation>Der Spielstand enthält zu viele neutrale Elemente.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält zu viele neutrale Elemente und freie Felder.</source>
+        <translation>Der Spielstand enthält zu viele neutrale Elemente und freie Felder.</translation>
+    </message>
+    <message>
+        <source>Sie haben ihr Spiel nicht beendet,
+<byte value="xd"/>möchten sie es speichern?</source>
+        <translation>Sie haben ihr Spiel nicht beendet,
+<byte value="xd"/>möchten sie es speichern?</translation>
+    </message>
+    <message>
+        <source>Bitte Überprüfen sie ob das Programm
+<byte value="xd"/>die erforderlichen Berechtigungen besitzt.</source>
+        <translation>Bitte Überprüfen sie ob das Programm
+<byte value="xd"/>die erforderlichen Berechtigungen besitzt.</translation>
+    </message>
+    <message>
+        <source>&quot;Schritt zurück&quot; verbleibend: %1</source>
+        <translation>&quot;Schritt zurück&quot; verbleibend: %1</translation>
+    </message>
+    <message>
+        <source>Schade...leider nicht erfolgreich gelöst!</source>
+        <translation>Schade...leider nicht erfolgreich gelöst!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Du löst das Quarvelo in %n Minute(n) und %2.</source>
+        <translation>
+            <numerusform>Du löst das Quarvelo in %n Minute und %2.</numerusform>
+            <numerusform>Du löst das Quarvelo in %n Minuten und %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sekunden</source>
+        <translation>
+            <numerusform>%n Sekunden</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Legende</source>
         <translation>Legende</translation>
     </message>
@@ -363,6 +533,26 @@
     <message>
         <source>Die Datei ist kein Spielstand von Quarvelo.</source>
         <translation>Die Datei ist kein Spielstand von Quarvelo.</translation>
+    </message>
+    <message>
+        <source>&apos;Schritt zurück&apos; verbleibend: </source>
+        <translation>&apos;Schritt zurück&apos; verbleibend: </translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>möglich</translation>
+    </message>
+    <message>
+        <source>unmöglich</source>
+        <translation>unmöglich</translation>
+    </message>
+    <message>
+        <source>%1 Lösungswege offen</source>
+        <translation>%1 Lösungswege offen</translation>
+    </message>
+    <message>
+        <source>%1&lt; Lösungswege offen</source>
+        <translation>%1&lt; Lösungswege offen</translation>
     </message>
 </context>
 </TS>

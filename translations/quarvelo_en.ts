@@ -329,6 +329,176 @@
         <translation>Classic rune puzzle</translation>
     </message>
     <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Rune %1</source>
+        <translation>Rune %1</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4</source>
+        <translation>Box %1, row %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, markiert</source>
+        <translation>Box %1, row %2, column %3: %4, marked</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, hervorgehoben</source>
+        <translation>Box %1, row %2, column %3: %4, highlighted</translation>
+    </message>
+    <message>
+        <source>Feld %1, Reihe %2, Spalte %3: %4, markiert, hervorgehoben</source>
+        <translation>Box %1, row %2, column %3: %4, marked, highlighted</translation>
+    </message>
+    <message>
+        <source>Rune %1 gesetzt.</source>
+        <translation>Rune %1 placed.</translation>
+    </message>
+    <message>
+        <source>Neutrales Element gesetzt.</source>
+        <translation>Neutral element placed.</translation>
+    </message>
+    <message>
+        <source>Rune %1 ungültig: Neutrales Element.</source>
+        <translation>Rune %1 invalid: neutral element.</translation>
+    </message>
+    <message>
+        <source>Rune %1 ungültig: Neutrales Element. Gleiche Rune in %2.</source>
+        <translation>Rune %1 invalid: neutral element. Same rune in %2.</translation>
+    </message>
+    <message>
+        <source>Reihe %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Schritt zurück, noch %1</source>
+        <translation>Undone, %1 left</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Einfach</source>
+        <translation>New game, easy</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Klassisch</source>
+        <translation>New game, classic</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Schwer</source>
+        <translation>New game, hard</translation>
+    </message>
+    <message>
+        <source>Eingetragen auf Platz %1</source>
+        <translation>Entered in place %1</translation>
+    </message>
+    <message>
+        <source>Nicht unter den besten fünf</source>
+        <translation>Not among the best five</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Spielstand angelegt</source>
+        <translation>Game saved</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen / Öffnen der Bestenliste</source>
+        <translation>Error reading / opening the best times</translation>
+    </message>
+    <message>
+        <source>Speichern zur Zeit nicht möglich.</source>
+        <translation>Saving is not possible at the moment.</translation>
+    </message>
+    <message>
+        <source>Spiel erfolgreich gesichert.</source>
+        <translation>Game saved successfully.</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht gespeichert werden.
+<byte value="xd"/>%1</source>
+        <translation>The game could not be saved.
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Der Spielstand konnte nicht geladen werden.
+<byte value="xd"/>%1</source>
+        <translation>The saved game could not be loaded.
+<byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein vollständiger Spielstand.</source>
+        <translation>The file is not a complete saved game.</translation>
+    </message>
+    <message>
+        <source>Das geheimnisvolle Element steht auf keinem Feld.</source>
+        <translation>The mysterious element stands on no cell.</translation>
+    </message>
+    <message>
+        <source>Die Spielzeit ist ungültig.</source>
+        <translation>The playing time is invalid.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält mehr als eine aktuelle Position.</source>
+        <translation>The saved game holds more than one current position.</translation>
+    </message>
+    <message>
+        <source>Eine Rune kommt öfter als sechsmal vor.</source>
+        <translation>A rune appears more than six times.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält zu viele neutrale Elemente.</source>
+        <translation>The saved game holds too many neutral elements.</translation>
+    </message>
+    <message>
+        <source>Der Spielstand enthält zu viele neutrale Elemente und freie Felder.</source>
+        <translation>The saved game holds too many neutral elements and free cells.</translation>
+    </message>
+    <message>
+        <source>Sie haben ihr Spiel nicht beendet,
+<byte value="xd"/>möchten sie es speichern?</source>
+        <translation>You have not finished your game,
+<byte value="xd"/>do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Bitte Überprüfen sie ob das Programm
+<byte value="xd"/>die erforderlichen Berechtigungen besitzt.</source>
+        <translation>Please check whether the program
+<byte value="xd"/>has the permissions it needs.</translation>
+    </message>
+    <message>
+        <source>&quot;Schritt zurück&quot; verbleibend: %1</source>
+        <translation>&quot;Undo&quot; remaining: %1</translation>
+    </message>
+    <message>
+        <source>Schade...leider nicht erfolgreich gelöst!</source>
+        <translation>Too bad... not solved this time!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Du löst das Quarvelo in %n Minute(n) und %2.</source>
+        <translation>
+            <numerusform>You solved the Quarvelo in %n minute and %2.</numerusform>
+            <numerusform>You solved the Quarvelo in %n minutes and %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Sekunden</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Legende</source>
         <translation>Legend</translation>
     </message>
@@ -363,6 +533,26 @@
     <message>
         <source>Die Datei ist kein Spielstand von Quarvelo.</source>
         <translation>The file is not a saved game of Quarvelo.</translation>
+    </message>
+    <message>
+        <source>&apos;Schritt zurück&apos; verbleibend: </source>
+        <translation>&apos;Undo&apos; remaining: </translation>
+    </message>
+    <message>
+        <source>möglich</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>unmöglich</source>
+        <translation>impossible</translation>
+    </message>
+    <message>
+        <source>%1 Lösungswege offen</source>
+        <translation>%1 solutions open</translation>
+    </message>
+    <message>
+        <source>%1&lt; Lösungswege offen</source>
+        <translation>%1&lt; solutions open</translation>
     </message>
 </context>
 </TS>

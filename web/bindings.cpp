@@ -21,9 +21,6 @@
 
 // The page's side of the ports (web/site/page.js, `ports`).
 // clang-format off
-EM_JS(void, PageShowMessage, (const char* caption, const char* text, int warning), {
-    Module.ports.showMessage(UTF8ToString(caption), UTF8ToString(text), warning != 0);
-});
 EM_JS(char*, PageAskSaveName, (const char* proposed), {
     var answer = Module.ports.askSaveName(UTF8ToString(proposed));
     if (answer == null) return 0;
@@ -53,11 +50,15 @@ constexpr char kSaveDirectory[] = "/saves";
 // Where the page puts a file the player picks, for loading.
 constexpr char kPickedDirectory[] = "/open";
 
+val TextValue(const Text& text);
+
 class PagePorts : public Dialogs {
 public:
+    // Texts go as values the page renders in its language.
     void ShowMessage(const Text& caption, const Text& text, MessageIcon icon) override
     {
-        PageShowMessage(German(caption).c_str(), German(text).c_str(), icon == MessageIcon::Warning ? 1 : 0);
+        val::module_property("ports").call<void>("showMessage", TextValue(caption), TextValue(text),
+                                                 icon == MessageIcon::Warning);
     }
     // The page never asks to close: leaving keeps the game without asking.
     Answer AskYesNo(const Text&, const Text&) override { return Answer::No; }
@@ -109,13 +110,17 @@ val LabelValue(const Label& label)
     value.set("italic", label.Italic);
     value.set("visible", label.Visible);
     value.set("color", ArrayOf(std::array<int, 3>{label.Color.Red, label.Color.Green, label.Color.Blue}));
+    // The caption as a text, where it is words (the result, the undo steps).
+    value.set("words", label.Words ? TextValue(*label.Words) : val::null());
     return value;
 }
 
 // A text as the page gets it: its id and German template for a catalog, the
-// arguments (numbers, strings, lists of texts), and the German rendering.
+// arguments (numbers, strings, lists of texts), the argument %n counts, the
+// text that joins a list, and the German rendering.
 val TextValue(const Text& text)
 {
+    bool hasList = false;
     val args = val::array();
     for (const TextArg& arg : text.Args) {
         switch (arg.Type) {
@@ -129,6 +134,7 @@ val TextValue(const Text& text)
                 val list = val::array();
                 for (const Text& item : arg.List) list.call<void>("push", TextValue(item));
                 args.call<void>("push", list);
+                hasList = true;
                 break;
             }
         }
@@ -138,6 +144,7 @@ val TextValue(const Text& text)
     value.set("template", std::string(Template(text.Id)));
     value.set("args", args);
     value.set("countArg", text.CountArg);
+    if (hasList) value.set("separator", TextValue(Text(TextId::PlaceSeparator)));
     value.set("german", German(text));
     return value;
 }

@@ -25,15 +25,28 @@ def language_of(path):
     return re.fullmatch(r"quarvelo_(\w+)\.ts", os.path.basename(path)).group(1)
 
 
+def text_of(element):
+    """The text of a .ts element; a control character is written as <byte value="xd"/>."""
+    if element is None:
+        return None
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 def entries(path):
     table = {}
     for message in ElementTree.parse(path).getroot().iter("message"):
-        source = message.findtext("source")
+        source = text_of(message.find("source"))
         translation = message.find("translation")
         if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
             continue
-        forms = [form.text or "" for form in translation.findall("numerusform")]
-        text = forms if message.get("numerus") == "yes" else (translation.text or "")
+        forms = [text_of(form) for form in translation.findall("numerusform")]
+        text = forms if message.get("numerus") == "yes" else text_of(translation)
         if source in table and table[source] != text:
             sys.exit(f"{path}: {source!r} has two translations")
         table[source] = text
@@ -83,7 +96,7 @@ def main():
     german = [path for path in catalogs if language_of(path) == SOURCE_LANGUAGE]
     sources = set()
     for path in german:
-        sources |= {m.findtext("source") for m in ElementTree.parse(path).getroot().iter("message")}
+        sources |= {text_of(m.find("source")) for m in ElementTree.parse(path).getroot().iter("message")}
         sources |= {source.replace("&", "") for source in sources}
     check_page(page, sources)
     languages = sorted(language_of(path) for path in catalogs)

@@ -2,7 +2,8 @@
 // browser's languages the game has a catalog for, else German, the text the
 // page is written in. Only the chosen language's catalog is fetched; it
 // replaces the page's German texts once the page is parsed, and page.js
-// looks up the texts it writes itself through quarveloTexts.tr().
+// looks up the texts it writes itself through quarveloTexts.tr() and the
+// game's texts through quarveloTexts.render().
 'use strict';
 
 window.quarveloTexts = (() => {
@@ -23,7 +24,30 @@ window.quarveloTexts = (() => {
     const language = Choose();
     let catalog = {};
     const tr = (text) => (typeof catalog[text] === 'string' ? catalog[text] : text);
-    if (language === kSource) return {language, tr, ready: Promise.resolve()};
+
+    // A text of the game (TextValue in web/bindings.cpp): its template from
+    // the catalog, the plural form its count picks, then %n and %1..%9 in
+    // one pass, so an argument's own text is never read as a placeholder. An
+    // argument that is a list of texts is rendered item by item and joined.
+    // In German the core's own rendering, byte for byte.
+    function render(text) {
+        if (language === kSource) return text.german;
+        const count = text.countArg > 0 ? text.args[text.countArg - 1] : null;
+        let translated = catalog[text.template];
+        // Both catalogs have the forms one and other: the form for 1, then for every other count.
+        if (Array.isArray(translated)) translated = translated[count === 1 ? 0 : 1];
+        if (typeof translated !== 'string') translated = text.template;
+        return translated.replace(/%([n1-9])/g, (placeholder, which) => {
+            if (which === 'n') return count === null ? placeholder : String(count);
+            const k = Number(which);
+            if (k > text.args.length) return placeholder;
+            const arg = text.args[k - 1];
+            if (!Array.isArray(arg)) return String(arg);
+            return arg.map(render).join(text.separator ? render(text.separator) : '');
+        });
+    }
+
+    if (language === kSource) return {language, tr, render, ready: Promise.resolve()};
 
     // Hidden until translated, so the German texts never flash.
     document.documentElement.classList.add('translating');
@@ -44,5 +68,5 @@ window.quarveloTexts = (() => {
                     element.setAttribute(attribute, tr(element.getAttribute(attribute)));
             document.documentElement.classList.remove('translating');
         });
-    return {language, tr, ready};
+    return {language, tr, render, ready};
 })();

@@ -19,7 +19,7 @@ const kTileKinds = Number(/const kTileKinds = (\d+)/.exec(pageScript)[1]);
 
 const createQuarvelo = createRequire(import.meta.url)(path.resolve(site, 'quarvelo.js'));
 // As on a first visit: the program's folder without a list of best times yet.
-const ports = {showMessage: (caption, text) => { throw new Error(`the game says: ${caption}: ${text}`); }};
+const ports = {showMessage: (caption, text) => { throw new Error(`the game says: ${caption.german}: ${text.german}`); }};
 const core = await createQuarvelo({wasmBinary: read('quarvelo.wasm'), ports});
 core.paths();  // makes the game's folders
 core.start(0);

@@ -18,6 +18,8 @@
 #include "app/tform3.h"
 #include "app/tform4.h"
 #include "app/tform5.h"
+#include "game/game_internal.h"
+#include "game/outcome.h"
 #include "support/scripted_ports.h"
 #include "support/temp_folder.h"
 
@@ -88,6 +90,40 @@ TEST_P(WindowFitTest, EveryCaptionFitsItsPlace)
     for (const QWidget* window : {static_cast<QWidget*>(form.Form2()), static_cast<QWidget*>(form.Form3()),
                                   static_cast<QWidget*>(form.Form4()), static_cast<QWidget*>(form.Form5())})
         ExpectCaptionsFit(window);
+}
+
+// The captions the game writes at the end: the result in the clock label,
+// as long as it can get (many minutes), or the lost game's, beside the undo
+// steps.
+TEST_P(WindowFitTest, TheResultAndTheUndoStepsFit)
+{
+    testing_support::TempFolder folder;
+    testing_support::ScriptedRandom random;
+    testing_support::ScriptedDialogs dialogs;
+    TForm1 form{{&random, &dialogs, folder.path()}};
+    GameState& state = StateOf(form.game());
+    state.UndoRemaining = 5;
+    ShowUndoSteps(state);
+    state.Window.Label11.Visible = true;
+    const bool english = QString::fromLatin1(GetParam()) == QLatin1String("en");
+    for (const auto& [end, left] : {std::pair{Ending::Won, 8}, std::pair{Ending::Lost, 52}}) {
+        Label& label1 = state.Window.Label1;
+        SetCaption(label1, ResultText(end, 999, 59));
+        label1.Left = left;
+        label1.Top = 336;
+        label1.PointSize = 10;
+        label1.Bold = false;
+        label1.Italic = true;
+        form.Mirror();
+        // German shows the core's caption; English its own words.
+        for (const auto& [name, model] :
+             {std::pair{"Label1", &label1}, std::pair{"Label11", &state.Window.Label11}})
+            EXPECT_EQ(
+                form.findChild<QLabel*>(QString::fromLatin1(name))->text().toStdString() == model->Caption,
+                !english)
+                << name;
+        ExpectCaptionsFit(form.centralWidget());
+    }
 }
 
 TEST_P(WindowFitTest, SpeaksTheChosenLanguage)

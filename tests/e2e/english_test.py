@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real program under LANGUAGE=en: the English menus open by their own
-access keys, the windows carry English titles, and a message box answers to
-Qt's English "&Yes".
+access keys, the windows carry English titles, a whole game is played by
+keys, the game's own message boxes speak English, and the closing question
+answers to Qt's English "&Yes".
 
     english_test.py path/to/quarvelo
 
@@ -43,12 +44,31 @@ def play_in_english(s):
     s.keys(s.main, "alt+g", "s")  # "&Save Game"
     close_window(s, s.wait_window("Save As"))
 
+    # The rest of the game by keys: runes and neutral elements in turn fill
+    # the board, and the neutral elements lose it.
+    free = list(s.shot().board().values()).count(None) + 1  # and the marker's cell
+    s.keys(s.main, *[str(k % 7 + 1) for k in range(free)])
+    s.wait_shot(lambda sh: None not in sh.board().values() and "marker" not in sh.board().values(),
+                "a full board")
+    check(not s.windows("Best Times"), "a lost game opened the best times")
+    # A finished game cannot be saved: the game's own message, in English.
+    s.keys(s.main, "alt+g", "s")
+    close_window(s, s.wait_window("Error"))
+
+    s.keys(s.main, "alt+g", "n")
+    dialog = s.wait_window("New Game")
+    s.keys(dialog, "Return")
+    s.wait_gone(dialog, timeout=20)
+    s.wait_shot(lambda sh: list(sh.board().values()).count("marker") == 1, "a fresh puzzle")
+    s.keys(s.main, "2")
+    s.wait_shot(lambda sh: list(sh.board().values()).count(None) == 36 - 7 - 1 - 1, "one placement")
+
     s.keys(s.main, "alt+g", "q")  # "&Quit": the question about saving
     question = [w for w in s.xdotool("search", "--sync", "--onlyvisible", "--class", "quarvelo")
                 if w != s.main]
     check(question, "no question when quitting during a game")
     s.keys(question[0], "y")  # "&Yes"
-    saved = s.wait_window("Spielstand angelegt")
+    saved = s.wait_window("Game saved")
     s.keys(saved, "Return")
     try:
         s.game.wait(timeout=10)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game_internal.h"
+#include "game/outcome.h"
 #include "game/solver_fixture.h"
 #include "reference/literal_search.h"
 #include "search/free_cell_search.h"
@@ -109,6 +110,7 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         StateOf(g).Window.Pictures.MarkPoolNext = kFirstMark + 1;
         StateOf(g).Window.Label1 =
             Label{"Schade...leider nicht erfolgreich gelöst!", 52, 336, 10, false, true, true, kBlack};
+        StateOf(g).Window.Label1.Words = ResultText(Ending::Lost, 0, 0);
         StateOf(g).Window.Button3 = Button{"| | | |", false};
         StateOf(g).UndoArmed = true;
         StateOf(g).UndoRemaining = 2;
@@ -157,6 +159,7 @@ TEST(Generator, EveryAttemptLeavesAFreshPuzzle)
         EXPECT_FALSE(StateOf(g).Window.Pictures.Images[kFirstMark].Visible);
 
         EXPECT_EQ(StateOf(g).Window.Label1.Caption, "00:00");
+        EXPECT_FALSE(StateOf(g).Window.Label1.Words) << "the result would show in place of the clock";
         EXPECT_TRUE(StateOf(g).Window.Label1.Bold);
         EXPECT_FALSE(StateOf(g).Window.Label1.Italic);
         EXPECT_EQ(StateOf(g).Window.Label1.PointSize, 14);

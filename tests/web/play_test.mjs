@@ -410,6 +410,37 @@ try {
             await page.close();
         }
     });
+    await Run('the game\'s own texts in English: a message box, the undo steps and the result', async () => {
+        await Open(server.url + '?lang=en', ['de-DE']);
+        await NewGame(1);
+        assert.equal(await Text('#Label11'), '"Undo" remaining: 5');
+        await Load(Buffer.alloc(100, 1));
+        const box = await MessageBox();
+        assert.equal(box.caption, 'Error');
+        assert.equal(box.text, 'The saved game could not be loaded.\nThe file is not a complete saved game.');
+        assert.deepEqual(box.buttons, ['OK']);
+        await AnswerMessage('OK');
+        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
+        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
+                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
+        const model = await Model();
+        const cell = model.board.indexOf(8);
+        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
+        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
+        await page.waitForSelector('#Form3:not([hidden])');
+        const many = '(\\d{2,}|[02-9])';
+        assert.match(await Text('#Label1'), new RegExp(`^You solved the Quarvelo in (1 minute|${many} minutes) ` +
+                                                       `and (1 second|${many} seconds)\\.$`));
+        await page.click('#Form3 .close');
+        await Screenshot('11-english-result');
+        // Both plural forms, whatever the clock said.
+        const seconds = (n) => page.evaluate((count) => window.quarveloTexts.render(
+            {template: '%n Sekunden', args: [count], countArg: 1, german: `${count} Sekunden`}), n);
+        assert.deepEqual([await seconds(1), await seconds(0), await seconds(2)], ['1 second', '0 seconds', '2 seconds']);
+        // The core's German stays in the model; the page shows the catalog's.
+        assert.match((await Model()).label1.caption, /^Du löst das Quarvelo/);
+        await page.close();
+    });
     await Run('German from ?lang=de and for a browser without a catalog, fetching no catalog', async () => {
         for (const [query, languages] of [['?lang=de', ['en-US']], ['?lang=xx', ['fr-FR', 'it']]]) {
             await Open(server.url + query, languages);

@@ -15,8 +15,9 @@
 
     const $ = (id) => document.getElementById(id);
     const T = (text) => window.quarveloTexts.tr(text);  // the page's own texts, translated
-    // Every text the game makes ({id, template, args, german}), shown or read, passes here.
-    const RenderText = (text) => text.german;
+    // Every text the game makes ({id, template, args, german, ...}), shown or read, passes here:
+    // the game's own German, or the chosen language's catalog.
+    const RenderText = (text) => window.quarveloTexts.render(text);
     const a11y = window.quarveloA11y;
     const stage = $('stage');
     const client = $('client');
@@ -125,7 +126,7 @@
     // ---- the game's questions ---------------------------------------------------------
     const ports = {
         showMessage(caption, text, warning) {
-            Message(caption, text, warning ? 'warning' : 'information', [[T('OK'), true]]);
+            Message(RenderText(caption), RenderText(text), warning ? 'warning' : 'information', [[T('OK'), true]]);
         },
         // A download has a name only; the folder is the browser's.
         askSaveName(proposed) {
@@ -175,7 +176,7 @@
     // ---- mirroring ------------------------------------------------------------------------
     function PixelsOf(points) { return Math.round(points * 96 / 72); }
     function ApplyLabel(element, label) {
-        element.textContent = label.caption;
+        element.textContent = label.words ? RenderText(label.words) : label.caption;
         element.style.left = label.left + 'px';
         element.style.top = label.top + 'px';
         element.style.fontSize = PixelsOf(label.pointSize) + 'px';
