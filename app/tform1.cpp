@@ -489,11 +489,13 @@ Outcome TForm1::Image43Click()
 }
 Outcome TForm1::PaletteClick(int rune)
 {
-    static constexpr Outcome (TForm1::*kHandlers[])() = {&TForm1::Image37Click, &TForm1::Image39Click,
-                                                         &TForm1::Image40Click, &TForm1::Image41Click,
-                                                         &TForm1::Image42Click, &TForm1::Image43Click};
-    if (rune < 1 || rune > 6) return {};
-    return (this->*kHandlers[rune - 1])();
+    using Handler = Outcome (TForm1::*)();
+    static constexpr std::array<Handler, 6> kHandlers{&TForm1::Image37Click, &TForm1::Image39Click,
+                                                      &TForm1::Image40Click, &TForm1::Image41Click,
+                                                      &TForm1::Image42Click, &TForm1::Image43Click};
+    if (rune < 1 || rune > 6) return Outcome{};
+    const Handler handler = kHandlers[static_cast<std::size_t>(rune - 1)];
+    return (this->*handler)();
 }
 Outcome TForm1::Image44Click()
 {
