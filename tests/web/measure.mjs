@@ -48,55 +48,57 @@ try {
     const bareName = `bare-${process.pid}.html`;
     fs.writeFileSync(path.join(site, bareName),
                      '<!DOCTYPE html><html><body><p>Quarvelo</p><script>document.body.dataset.ready = performance.now();</script></body></html>');
-    const FirstViews = async (url, loads, network) => {
-        const views = [];
-        const shown = [];
-        const ready = [];
-        const bytes = [];
+    // One load of URL: [made, shown, ready to play, bytes transferred until made].
+    const FirstView = async (url, network) => {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport({width: 1000, height: 580});
+        if (network) await page.emulateNetworkConditions(network);
+        // A task queued from the next animation frame runs once the page's
+        // thread has made that frame ("made"); the paint timing says when the
+        // first frame with content was shown ("shown"). The page marks its
+        // start window drawn (data-start-view) and the game ready (data-ready).
+        await page.evaluateOnNewDocument(() => {
+            new PerformanceObserver((list) => {
+                for (const entry of list.getEntries()) if (entry.name === 'first-contentful-paint') window.quarveloShown = entry.startTime;
+            }).observe({type: 'paint', buffered: true});
+            const Frame = (key) => requestAnimationFrame(() => setTimeout(() => { window[key] ??= performance.now(); }, 0));
+            new MutationObserver(() => {
+                const data = document.body ? document.body.dataset : {};
+                if ('startView' in data || 'ready' in data) Frame('quarveloFirstView');
+                if ('ready' in data) Frame('quarveloReady');
+            }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready', 'data-start-view'], childList: true});
+        });
+        await page.goto(url, {waitUntil: 'domcontentloaded'});
+        await page.waitForFunction(() => window.quarveloReady !== undefined && window.quarveloShown !== undefined,
+                                   {timeout: 60000});
+        const [view, seen, done, sent] = await page.evaluate(() => {
+            const view = window.quarveloFirstView;
+            const seen = window.quarveloShown;
+            const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+                .filter((e) => e.responseEnd <= view);
+            return [view, seen, window.quarveloReady, entries.reduce((sum, e) => sum + e.transferSize, 0)];
+        });
+        await context.close();
+        return [view, seen, done, sent];
+    };
+    // The two pages load by turns, so that both meet the same load of the shared machine.
+    const FirstViews = async (urls, loads, network) => {
+        const runs = urls.map(() => []);
         for (let i = 0; i < loads; ++i) {
-            const context = await browser.createBrowserContext();
-            const page = await context.newPage();
-            await page.setViewport({width: 1000, height: 580});
-            if (network) await page.emulateNetworkConditions(network);
-            // A task queued from the next animation frame runs once that
-            // frame has been drawn. The page marks its start window drawn
-            // (data-start-view) and the game ready (data-ready).
-            await page.evaluateOnNewDocument(() => {
-                new PerformanceObserver((list) => {
-                    for (const entry of list.getEntries()) if (entry.name === 'first-contentful-paint') window.quarveloShown = entry.startTime;
-                }).observe({type: 'paint', buffered: true});
-                const Frame = (key) => requestAnimationFrame(() => setTimeout(() => { window[key] ??= performance.now(); }, 0));
-                new MutationObserver(() => {
-                    const data = document.body ? document.body.dataset : {};
-                    if ('startView' in data || 'ready' in data) Frame('quarveloFirstView');
-                    if ('ready' in data) Frame('quarveloReady');
-                }).observe(document, {subtree: true, attributes: true, attributeFilter: ['data-ready', 'data-start-view'], childList: true});
-            });
-            await page.goto(url, {waitUntil: 'domcontentloaded'});
-            await page.waitForFunction(() => window.quarveloReady !== undefined && window.quarveloShown !== undefined,
-                                       {timeout: 60000});
-            const [view, seen, done, sent] = await page.evaluate(() => {
-                const view = window.quarveloFirstView;
-                const seen = window.quarveloShown;
-                const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
-                    .filter((e) => e.responseEnd <= Math.max(view, seen));
-                return [view, seen, window.quarveloReady, entries.reduce((sum, e) => sum + e.transferSize, 0)];
-            });
-            views.push(view);
-            shown.push(seen);
-            ready.push(done);
-            bytes.push(sent);
-            await context.close();
+            for (const [k, url] of urls.entries()) runs[k].push(await FirstView(url, network));
         }
-        return {view: median(views), min: Math.min(...views), max: Math.max(...views), shown: median(shown),
-                ready: median(ready), bytes: median(bytes), loads};
+        return runs.map((run) => {
+            const views = run.map((r) => r[0]);
+            return {view: median(views), min: Math.min(...views), max: Math.max(...views), shown: median(run.map((r) => r[1])),
+                    ready: median(run.map((r) => r[2])), bytes: median(run.map((r) => r[3])), loads};
+        });
     };
     const Report = (name, r) => `${name} made ${r.view.toFixed(0)} ms median (min ${r.min.toFixed(0)}, max ${r.max.toFixed(0)}), ` +
                                 `shown ${r.shown.toFixed(0)} ms, over ${r.loads} uncached loads, ${KB(r.bytes)} KB transferred, ` +
                                 `ready to play ${r.ready.toFixed(0)} ms`;
     for (const [label, network, loads] of [['local server', null, 11], ['"Slow 4G"', PredefinedNetworkConditions['Slow 4G'], 5]]) {
-        const page = await FirstViews(server.url, loads, network);
-        const bare = await FirstViews(server.url + bareName, loads, network);
+        const [page, bare] = await FirstViews([server.url, server.url + bareName], loads, network);
         console.log(`first view, ${label}: ${Report('page', page)}`);
         console.log(`first view, ${label}: ${Report('bare page', bare)}; page / bare ${(page.view / bare.view).toFixed(2)} made, ` +
                     `${(page.shown / bare.shown).toFixed(2)} shown`);
