@@ -2,7 +2,7 @@
 """Finishes the built page in SITE for hosting:
 - renders the app icons from the SVG icon,
 - draws the start window into the page (start_view.mjs) and writes the
-  style sheets and the layout script into it,
+  style sheets and its own scripts (language, layout, service worker) into it,
 - gives every file a content revision (?v=...) where the others name it, so
   that a web server may keep them for a year,
 - writes the service worker with the list of files to keep for offline use,
@@ -75,8 +75,11 @@ def name_revisions(path, revisions):
 
 
 def inline_start(revisions):
-    """Writes the style sheets and the layout script into the page itself, so
-    that the start window needs no second round trip to the server."""
+    """Writes the style sheets and the page's own small scripts into the page
+    itself, so that the start window needs no second round trip to the
+    server: a script fetched ahead of it held it up by one (the language
+    script blocks the parser), and on a busy machine each further request
+    answered during the first frame delayed it too."""
     full = os.path.join(site, 'index.html')
     with open(full, encoding='utf-8') as f:
         html = f.read()
@@ -86,10 +89,14 @@ def inline_start(revisions):
             return f.read()
     html = re.sub(r'<link rel="stylesheet" href="([\w.-]+\.css)(\?v=[0-9a-f]+)?">',
                   lambda m: f'<style>\n{contents(m.group(1))}</style>', html)
-    script = re.search(r'<script src="(layout\.js)(\?v=[0-9a-f]+)?" defer></script>\n', html)
-    if script:
-        html = html.replace(script.group(0), '')
-        html = html.replace('</body>', f'<script>\n{contents(script.group(1))}</script>\n</body>')
+    # The language script runs where it stands, before the page is parsed.
+    html = re.sub(r'<script src="(lang\.js)(\?v=[0-9a-f]+)?"></script>',
+                  lambda m: f'<script>\n{contents(m.group(1))}</script>', html)
+    # The deferred ones run once the page is parsed: at its end, in their order.
+    deferred = re.compile(r'<script src="([\w.-]+\.js)(\?v=[0-9a-f]+)?" defer></script>\n')
+    scripts = [m.group(1) for m in deferred.finditer(html)]
+    html = deferred.sub('', html)
+    html = html.replace('</body>', ''.join(f'<script>\n{contents(name)}</script>\n' for name in scripts) + '</body>')
     with open(full, 'w', encoding='utf-8') as f:
         f.write(html)
 

@@ -29,7 +29,8 @@ const kDecode = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, undefined
 
 try {
     const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-    const script = /src="(offline\.js\?v=[0-9a-f]+)"/.exec(html)[1];
+    // The page's own scripts stand in it; the game's are named with their revision.
+    const script = /'(page\.js\?v=[0-9a-f]+)'/.exec(html)[1];
     const wasm = fs.readFileSync(path.join(site, 'quarvelo.wasm'));
     const cases = [
         // [what, address, Accept-Encoding, encoding sent, Cache-Control, file]
@@ -37,7 +38,7 @@ try {
         ['the page, gzip only', './', 'gzip', 'gzip', 'no-cache', 'index.html'],
         ['the page, no compression', './', '', undefined, 'no-cache', 'index.html'],
         ['brotli refused by q=0', './', 'br;q=0, gzip', 'gzip', 'no-cache', 'index.html'],
-        ['a revised script', script, 'br', 'br', 'public, max-age=31536000, immutable', 'offline.js'],
+        ['a revised script', script, 'br', 'br', 'public, max-age=31536000, immutable', 'page.js'],
         ['the worker, never kept', 'sw.js', 'br', 'br', 'no-cache', 'sw.js'],
         ['the WebAssembly', `quarvelo.wasm?v=1`, 'gzip', 'gzip', 'public, max-age=31536000, immutable', 'quarvelo.wasm'],
         ['an icon, not compressed', 'icon-192.png', 'br', undefined, 'no-cache', 'icon-192.png'],
