@@ -9,9 +9,9 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import harness  # noqa: E402
 from harness import Failure, check, start_xvfb  # noqa: E402,F401 (start_xvfb for the scripts)
 from harness import start_quietly as start  # noqa: E402
 
@@ -138,14 +138,7 @@ class Xdotool:
 
 
 def wait_for(what, probe, timeout=WAIT):
-    """Polls `probe` until it returns something true; fails after `timeout`."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        check(time.monotonic() < deadline, f"timed out waiting for {what} (last seen: {value!r})")
-        time.sleep(0.05)
+    return harness.wait_for(what, probe, timeout)
 
 
 class Screen:
