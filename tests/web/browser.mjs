@@ -53,7 +53,8 @@ export const BoxOf = (n) => Math.floor((n - 1) / 6) + 1;
 export const SameUnit = (a, b) => RowOf(a) === RowOf(b) || ColumnOf(a) === ColumnOf(b) || BoxOf(a) === BoxOf(b);
 
 // A test's named steps: `Run` prints each one passed, `Failed` names the one
-// that failed and makes the test fail.
+// that failed and makes the test fail, keeping a picture of `page` in `picture`
+// when given.
 export function Steps() {
     let step = '';
     async function Run(name, body) {
@@ -62,10 +63,11 @@ export function Steps() {
         await body();
         console.log('ok -', name);
     }
-    function Failed(error) {
+    async function Failed(error, page = null, picture = '') {
         console.error(`FAILED - ${step}`);
         console.error(error);
         process.exitCode = 1;
+        if (page && picture) await page.screenshot({path: picture}).catch(() => {});
     }
     return {Run, Failed};
 }

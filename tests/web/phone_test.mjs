@@ -259,8 +259,7 @@ try {
     });
     console.log(`screenshots in ${shots}`);
 } catch (error) {
-    Failed(error);
-    if (page) await page.screenshot({path: path.join(shots, 'failure.png')}).catch(() => {});
+    await Failed(error, page, path.join(shots, 'failure.png'));
 } finally {
     await close();
     server.close();

@@ -139,6 +139,19 @@ async function Load(bytes) {
     await chooser.accept([file]);
 }
 
+// The desktop's nearly finished game loaded and its last rune placed: the
+// list of best times opens for the name.
+async function WinNearlyFinished() {
+    await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
+    await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
+                                      window.quarvelo.model().board.slice(1).every((v) => v !== 0));
+    const model = await Model();
+    const cell = model.board.indexOf(8);
+    const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
+    await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
+    await page.waitForSelector('#Form3:not([hidden])');
+}
+
 try {
     await Open();
 
@@ -301,14 +314,7 @@ try {
     });
 
     await Run('a nearly finished game is won and the name entered', async () => {
-        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
-        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
-                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
-        const model = await Model();
-        const cell = model.board.indexOf(8);
-        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
-        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
-        await page.waitForSelector('#Form3:not([hidden])');
+        await WinNearlyFinished();
         assert.match(await Text('#Label1'), /^Du löst das Quarvelo in \d+ Minuten? und \d+ Sekunden\.$/);
         assert.ok(await Shown('#Edit1'));
         await page.type('#Edit1', 'Browsergewinner');
@@ -403,14 +409,7 @@ try {
         assert.equal(box.text, 'The saved game could not be loaded.\nThe file is not a complete saved game.');
         assert.deepEqual(box.buttons, ['OK']);
         await AnswerMessage('OK');
-        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
-        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
-                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
-        const model = await Model();
-        const cell = model.board.indexOf(8);
-        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
-        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
-        await page.waitForSelector('#Form3:not([hidden])');
+        await WinNearlyFinished();
         const many = '(\\d{2,}|[02-9])';
         assert.match(await Text('#Label1'), new RegExp(`^You solved the Quarvelo in (1 minute|${many} minutes) ` +
                                                        `and (1 second|${many} seconds)\\.$`));
@@ -459,8 +458,7 @@ try {
     }
     console.log(`screenshots in ${shots}`);
 } catch (error) {
-    Failed(error);
-    if (page) await page.screenshot({path: path.join(shots, 'failure.png')}).catch(() => {});
+    await Failed(error, page, path.join(shots, 'failure.png'));
 } finally {
     await close();
     server.close();
