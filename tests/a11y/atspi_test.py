@@ -17,199 +17,33 @@ Debian's pyatspi, keys come from xdotool. Checked on the way:
   - Escape in the closing question leaves the program running.
 """
 import os
-import re
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
 
-if os.environ.get("QUARVELO_A11Y_SESSION") != "1":
-    if shutil.which("dbus-run-session") is None:
-        print("dbus-run-session is missing", file=sys.stderr)
-        sys.exit(77)
-    os.environ["QUARVELO_A11Y_SESSION"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from a11y_support import (PLACE, Failure, Xdotool, bus_env, check, copy_program, current_of,  # noqa: E402
+                          is_free, on_private_session, peers, rune_of, run_folder, run_main, start_bus,
+                          start_game, start_xvfb, wait_for)
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from harness import Failure, check, start_xvfb  # noqa: E402
-from harness import start_quietly as start  # noqa: E402
+on_private_session()
 
-WAIT = 20  # seconds for anything the program must do; a slow machine gets there too
-PLACE = re.compile(r"^Feld (\d), Reihe (\d), Spalte (\d): (.*)$")
 NEVER_SHOWN = {"Auflösung", "lösbar?", "lösbar?2", "Das Quarvelo lösen", "Status:"}
 
 
-def stop(processes, folder):
-    """Ends the processes started here, then whatever they started in turn
-    (the accessibility bus's own daemon): every process whose command line
-    names this run's own folder."""
-    for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-    for process in reversed(processes):
-        try:
-            process.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit() or int(entry) == os.getpid():
-            continue
-        try:
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                if folder.encode() in f.read():
-                    os.kill(int(entry), signal.SIGTERM)
-        except (OSError, ProcessLookupError):
-            continue
-
-
-def wait_for(what, probe, timeout=WAIT):
-    """Polls `probe` until it returns something true; fails after `timeout`."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        check(time.monotonic() < deadline, f"timed out waiting for {what} (last seen: {value!r})")
-        time.sleep(0.05)
-
-
-class Screen:
-    """The program's accessibility tree, read afresh on every question."""
-
-    def __init__(self, pyatspi, app_name):
-        self.pyatspi = pyatspi
-        self.app_name = app_name
-
-    def app(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            try:
-                child = desktop.getChildAtIndex(i)
-                if child is not None and child.name == self.app_name:
-                    return child
-            except Exception:  # an application that is just leaving
-                continue
-        return None
-
-    def objects(self, showing_only=True):
-        """(object, name, role, states) for the tree below the application."""
-        app = self.app()
-        if app is None:
-            return []
-        found = []
-        stack = [app]
-        while stack:
-            node = stack.pop()
-            try:
-                states = node.getState()
-                if showing_only and node is not app and not states.contains(self.pyatspi.STATE_SHOWING):
-                    continue
-                found.append((node, node.name, node.getRole(), states))
-                stack.extend(node.getChildAtIndex(i) for i in reversed(range(node.childCount)))
-            except Exception:  # gone while being read
-                continue
-        return [f for f in found if f[0] is not None]
-
-    def focused(self):
-        for node, name, role, states in self.objects():
-            if states.contains(self.pyatspi.STATE_FOCUSED) and role != self.pyatspi.ROLE_FRAME:
-                return name, role
-        return None
-
-    def notification(self):
-        for node, name, role, states in self.objects():
-            if role == self.pyatspi.ROLE_NOTIFICATION:
-                return name
-        return None
-
-    def cells(self, nodes=None):
-        """{(row, column): (box, content)} from the showing cells' names;
-        `nodes`, when given, receives their accessible objects. Read again
-        until all 36 answer: a cell skipped while busy would hide its rune."""
-        def read():
-            cells = {}
-            found = {}
-            for node, name, role, states in self.objects():
-                match = PLACE.match(name or "")
-                if match and role == self.pyatspi.ROLE_PUSH_BUTTON:
-                    box, row, column, content = match.groups()
-                    cells[(int(row), int(column))] = (int(box), content)
-                    found[(int(row), int(column))] = node
-            return (cells, found) if len(cells) == 36 else None
-
-        cells, found = wait_for("all 36 cells", read)
-        if nodes is not None:
-            nodes.update(found)
-        return cells
-
-    def window(self, title):
-        for node, name, role, states in self.objects():
-            if name == title and role in (self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_ALERT,
-                                          self.pyatspi.ROLE_FRAME, self.pyatspi.ROLE_WINDOW):
-                return node
-        return None
-
-
-def current_of(cells):
-    for place, (box, content) in cells.items():
-        if content.startswith("Aktuelle Position"):
-            return place
-    return None
-
-
-def rune_of(content):
-    match = re.match(r"^Rune (\d)", content)
-    return int(match.group(1)) if match else 0
-
-
-def peers(cells, place):
-    box = cells[place][0]
-    return [(p, content) for p, (b, content) in cells.items()
-            if p != place and (p[0] == place[0] or p[1] == place[1] or b == box)]
-
-
-def is_free(content):
-    return content.startswith("leer") or content.startswith("Aktuelle Position")
-
-
 def main(program):
-    folder = tempfile.mkdtemp(prefix="quarvelo-a11y-")
-    processes = []
-    try:
-        game_folder = os.path.join(folder, "game")
-        os.mkdir(game_folder)
-        copy = os.path.join(game_folder, "quarvelo")
-        shutil.copy2(program, copy)
+    with run_folder("quarvelo-a11y-") as (folder, processes):
+        copy = copy_program(program, folder)
         home = os.path.join(folder, "home")
         os.mkdir(home)
 
         xvfb, display = start_xvfb()
         processes.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=folder,
-                   XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_HOME=os.path.join(home, "data"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
-        env.pop("QT_SCALE_FACTOR", None)
-        os.environ.update(DISPLAY=display)
-        launcher = "/usr/libexec/at-spi-bus-launcher"
-        if os.path.exists(launcher):
-            processes.append(start([launcher, "--launch-immediately"], env=env))
-
-        import pyatspi  # noqa: E402 (needs the session and the display above)
-
-        game = start([copy], cwd=folder, env=env)
-        processes.append(game)
-        screen = Screen(pyatspi, "quarvelo")
-        wait_for("the program on the accessibility bus", lambda: screen.window("Quarvelo"))
-
-        def xdotool(*args):
-            return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True,
-                                  text=True).stdout.split()
+        env = bus_env(display, home, folder, QT_SCALE_FACTOR=None)
+        start_bus(env, processes)
+        pyatspi, game, screen = start_game(copy, folder, env, processes)
+        xdotool = Xdotool(env)
 
         def main_window():
-            return wait_for("the main window", lambda: xdotool("search", "--onlyvisible", "--name", "^Quarvelo$"))[0]
+            return wait_for("the main window", lambda: xdotool.shown("Quarvelo"))[0]
 
         def keys(*names, window=None):
             target = window or main_window()
@@ -233,12 +67,6 @@ def main(program):
             except Failure as failure:
                 raise Failure(f"{failure}; focused: {screen.focused()!r}; notification: {screen.notification()!r}")
 
-        def spoken(what, test):
-            try:
-                return wait_for(what, lambda: (lambda n: n if n and test(n) else None)(screen.notification()))
-            except Failure as failure:
-                raise Failure(f"{failure}; notification: {screen.notification()!r}")
-
         # -- Nothing hidden is reachable.
         names = {name for _, name, _, _ in screen.objects(showing_only=False)}
         check(not (names & NEVER_SHOWN), f"never-shown controls in the tree: {sorted(names & NEVER_SHOWN)}")
@@ -248,13 +76,13 @@ def main(program):
         dialog = wait_for("the new-game dialog", lambda: screen.window("Neues Spiel"))
         focused = wait_for("the focus in the new-game dialog", lambda: (lambda f: f if f and f[1] == pyatspi.ROLE_RADIO_BUTTON else None)(screen.focused()))
         check(focused[0] == "Klassisch, keine Vorgabe", f"the dialog's focus is on {focused[0]!r}")
-        dialog_window = wait_for("the dialog's X window", lambda: xdotool("search", "--onlyvisible", "--name", "^Neues Spiel$"))[0]
+        dialog_window = wait_for("the dialog's X window", lambda: xdotool.shown("Neues Spiel"))[0]
         keys("Return", window=dialog_window)
-        wait_for("the dialog to go", lambda: not xdotool("search", "--onlyvisible", "--name", "^Neues Spiel$"))
+        wait_for("the dialog to go", lambda: not xdotool.shown("Neues Spiel"))
         # Without a window manager nobody hands the focus back to the main window.
         xdotool("windowfocus", "--sync", main_window())
         current = focus_on_current("the focus on the current cell after a new game")
-        spoken("the new game told", lambda n: n == "Neues Spiel, Klassisch")
+        screen.spoken("the new game told", lambda n: n == "Neues Spiel, Klassisch")
 
         cells = screen.cells()
         check(len(cells) == 36, f"{len(cells)} showing cells have a name")
@@ -299,14 +127,14 @@ def main(program):
         converted = current
         keys(str(rune))
         current = focus_on_current("the focus after a conversion", avoid=converted)
-        told = spoken("the conversion told", lambda n: n.startswith(f"Rune {rune} ungültig: Neutrales Element."))
+        told = screen.spoken("the conversion told", lambda n: n.startswith(f"Rune {rune} ungültig: Neutrales Element."))
         check(f"Reihe {clue[0]}, Spalte {clue[1]}" in told, f"the clash is not named: {told!r}")
 
         # -- Undo brings the focus back.
         keys("BackSpace")
         current = focus_on_current("the focus after undo", avoid=current)
         check(current == converted, f"undo went to {current}, not {converted}")
-        spoken("the undo told", lambda n: n == "Schritt zurück, noch 2")
+        screen.spoken("the undo told", lambda n: n == "Schritt zurück, noch 2")
 
         # -- A rune that fits.
         # The mysterious element hides a rune, so no rune is known to fit beside it.
@@ -321,14 +149,14 @@ def main(program):
         placed = current
         keys(str(rune))
         current = focus_on_current("the focus after a placement", avoid=placed)
-        spoken("the placement told", lambda n: n == f"Rune {rune} gesetzt.")
+        screen.spoken("the placement told", lambda n: n == f"Rune {rune} gesetzt.")
 
         # -- Escape in the closing question keeps the game.
         keys("ctrl+q")
         question = wait_for("the closing question",
-                            lambda: xdotool("search", "--onlyvisible", "--name", "^Hinweis$"))[0]
+                            lambda: xdotool.shown("Hinweis"))[0]
         keys("Escape", window=question)
-        wait_for("the question to go", lambda: not xdotool("search", "--onlyvisible", "--name", "^Hinweis$"))
+        wait_for("the question to go", lambda: not xdotool.shown("Hinweis"))
         check(game.poll() is None, "Escape in the closing question ended the program")
         check(screen.cells().get(placed, (0, ""))[1].startswith(f"Rune {rune}"), "the game was lost")
 
@@ -340,22 +168,14 @@ def main(program):
             before = current_of(cells)
             keys("7")
             wait_for("the next position", lambda: current_of(screen.cells()) != before)
-        spoken("the end told", lambda n: n.endswith("Schade...leider nicht erfolgreich gelöst!"))
+        screen.spoken("the end told", lambda n: n.endswith("Schade...leider nicht erfolgreich gelöst!"))
 
         keys("ctrl+q")
         wait_for("the program to end", lambda: game.poll() is not None)
         check(game.returncode == 0, f"the program ended with {game.returncode}")
         print("accessibility test passed")
         return 0
-    finally:
-        stop(processes, folder)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    check(len(sys.argv) == 2, "usage: atspi_test.py path/to/quarvelo")
-    try:
-        sys.exit(main(sys.argv[1]))
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main, "atspi_test.py path/to/quarvelo")

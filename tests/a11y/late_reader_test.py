@@ -10,23 +10,14 @@ variable forcing Qt's bridge on), and only then is the switch turned on
 over D-Bus, as Orca does when it starts. The game must then be on the bus.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
-
-if os.environ.get("QUARVELO_A11Y_SESSION") != "1":
-    if shutil.which("dbus-run-session") is None:
-        print("dbus-run-session is missing", file=sys.stderr)
-        sys.exit(77)
-    os.environ["QUARVELO_A11Y_SESSION"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_test as t  # noqa: E402
-from harness import Failure, check  # noqa: E402
+from a11y_support import (LAUNCHER, Screen, check, copy_program, on_private_session, run_folder,  # noqa: E402
+                          run_main, start, start_xvfb, wait_for)
 
-LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+on_private_session()
 
 
 def status(name, value=None):
@@ -46,49 +37,36 @@ def main(program):
     if not os.path.exists(LAUNCHER):
         print("at-spi-bus-launcher missing")
         return 77
-    folder = tempfile.mkdtemp(prefix="quarvelo-late-reader-")
-    processes = []
-    try:
-        xvfb, display = t.start_xvfb()
+    with run_folder("quarvelo-late-reader-") as (folder, processes):
+        xvfb, display = start_xvfb()
         processes.append(xvfb)
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "AT_SPI", "NO_AT_BRIDGE"))}
         env.update(HOME=folder, XDG_RUNTIME_DIR=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"),
                    XDG_DATA_HOME=os.path.join(folder, "data"), GSETTINGS_BACKEND="memory")
         # Without a display the bus keeps its address off the root window.
-        processes.append(t.start([LAUNCHER, "--launch-immediately"], env=env))
-        t.wait_for("the accessibility bus", lambda: "true" in subprocess.run(
+        processes.append(start([LAUNCHER, "--launch-immediately"], env=env))
+        wait_for("the accessibility bus", lambda: "true" in subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"], capture_output=True, text=True).stdout)
         check(not status("IsEnabled") and not status("ScreenReaderEnabled"), "the switch is on from the start")
 
         env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        game_folder = os.path.join(folder, "game")
-        os.mkdir(game_folder)
-        copy = os.path.join(game_folder, "quarvelo")
-        shutil.copy2(program, copy)
-        game = t.start([copy], cwd=game_folder, env=env)
+        copy = copy_program(program, folder)
+        game = start([copy], cwd=os.path.dirname(copy), env=env)
         processes.append(game)
-        t.wait_for("the main window", lambda: subprocess.run(
+        wait_for("the main window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "^Quarvelo$"], env=env,
             capture_output=True).stdout.strip())
 
         status("ScreenReaderEnabled", True)
         os.environ["DISPLAY"] = display
         import pyatspi  # noqa: E402 (after the switch, as a screen reader starting now)
-        screen = t.Screen(pyatspi, "quarvelo")
-        t.wait_for("the game on the accessibility bus", lambda: screen.window("Quarvelo"))
+        screen = Screen(pyatspi, "quarvelo")
+        wait_for("the game on the accessibility bus", lambda: screen.window("Quarvelo"))
         check(game.poll() is None, "the game ended")
         print("a screen reader started after the game finds it")
         return 0
-    finally:
-        t.stop(processes, folder)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    check(len(sys.argv) == 2, "usage: late_reader_test.py path/to/quarvelo")
-    try:
-        sys.exit(main(sys.argv[1]))
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main, "late_reader_test.py path/to/quarvelo")

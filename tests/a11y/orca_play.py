@@ -14,19 +14,13 @@ rules (twice), the info and the list by their keys. The script never gives
 a secondary window the focus: keys go where the program put the focus.
 """
 import os
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-if os.environ.get("QUARVELO_A11Y_SESSION") != "1":
-    os.environ["QUARVELO_A11Y_SESSION"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_test as t  # noqa: E402
+import a11y_support as t  # noqa: E402
+
+t.on_private_session()
 
 
 def solve(cells, fixed):
@@ -56,22 +50,15 @@ def solve(cells, fixed):
 
 
 def main(program, log):
-    folder = tempfile.mkdtemp(prefix="quarvelo-orca-")
-    processes = []
-    try:
-        game_folder = os.path.join(folder, "game")
-        os.mkdir(game_folder)
-        copy = os.path.join(game_folder, "quarvelo")
-        shutil.copy2(program, copy)
+    with t.run_folder("quarvelo-orca-") as (folder, processes):
+        copy = t.copy_program(program, folder)
         home = os.path.join(folder, "home")
         os.mkdir(home)
         xvfb, display = t.start_xvfb()
         processes.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=folder,
-                   XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_HOME=os.path.join(home, "data"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_A11Y="atspi")
-        os.environ.update(DISPLAY=display)
-        processes.append(t.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
+        # Orca is a GTK program: its bridge on, and NO_AT_BRIDGE left as the caller has it.
+        env = t.bus_env(display, home, folder, GTK_A11Y="atspi", NO_AT_BRIDGE=os.environ.get("NO_AT_BRIDGE"))
+        t.start_bus(env, processes)
         if os.path.exists(log):
             os.remove(log)
         processes.append(t.start(["orca", "--debug-file", log], env=env))
@@ -92,18 +79,11 @@ def main(program, log):
 
         t.wait_for("Orca to listen", ready, timeout=60)
 
-        import pyatspi  # noqa: E402
-        game = t.start([copy], cwd=folder, env=env)
-        processes.append(game)
-        screen = t.Screen(pyatspi, "quarvelo")
-        t.wait_for("the program on the bus", lambda: screen.window("Quarvelo"))
-
-        def xdotool(*args):
-            return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True,
-                                  text=True).stdout.split()
+        pyatspi, game, screen = t.start_game(copy, folder, env, processes)
+        xdotool = t.Xdotool(env)
 
         def window(title):
-            return t.wait_for(title, lambda: xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$"))[0]
+            return t.wait_for(title, lambda: xdotool.shown(title))[0]
 
         def keys(*names, target=None):
             xdotool("windowfocus", "--sync", target or window("Quarvelo"))
@@ -125,7 +105,7 @@ def main(program, log):
         dialog = window("Neues Spiel")
         keys("Up", target=dialog)  # from "Klassisch" to "Einfach"
         keys("Return", target=dialog)
-        t.wait_for("the dialog to go", lambda: not xdotool("search", "--onlyvisible", "--name", "^Neues Spiel$"))
+        t.wait_for("the dialog to go", lambda: not xdotool.shown("Neues Spiel"))
         keys()  # the focus back on the main window, as a window manager gives it
 
         mark("arrow")
@@ -204,7 +184,7 @@ def main(program, log):
         time.sleep(2)
         # The secondary windows must take the focus themselves: keys go to
         # whatever has it, as a player's would.
-        if xdotool("search", "--onlyvisible", "--name", "^Bestenliste$"):
+        if xdotool.shown("Bestenliste"):
             xdotool("type", "--delay", "60", "Spieler")
             time.sleep(1)
             press("Return")
@@ -221,10 +201,8 @@ def main(program, log):
         for line in speech():
             print(line)
         return 0
-    finally:
-        t.stop(processes, folder)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], os.path.abspath(sys.argv[2])))
+    t.run_main(lambda program, log: main(program, os.path.abspath(log)),
+               "orca_play.py path/to/quarvelo orca-debug.log", arguments=2)

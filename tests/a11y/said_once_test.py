@@ -15,60 +15,36 @@ a saved one with one free cell, loaded through the menu.
 import os
 import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 import time
 
-if os.environ.get("QUARVELO_A11Y_SESSION") != "1":
-    if shutil.which("dbus-run-session") is None:
-        print("dbus-run-session is missing", file=sys.stderr)
-        sys.exit(77)
-    os.environ["QUARVELO_A11Y_SESSION"] = "1"
-    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv])
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import atspi_test as t  # noqa: E402
-from harness import Failure, check  # noqa: E402
+from a11y_support import (Xdotool, bus_env, check, copy_program, on_private_session, run_folder,  # noqa: E402
+                          run_main, start_bus, start_game, start_xvfb, wait_for)
+
+on_private_session()
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ALMOST_FULL = os.path.join(HERE, "..", "fuzz", "corpus", "saved_game", "klassisch-fast-voll.ini")
 
 
 def main(program):
-    folder = tempfile.mkdtemp(prefix="quarvelo-said-once-")
-    processes = []
-    try:
-        game_folder = os.path.join(folder, "game")
-        os.mkdir(game_folder)
-        copy = os.path.join(game_folder, "quarvelo")
-        shutil.copy2(program, copy)
+    with run_folder("quarvelo-said-once-") as (folder, processes):
+        copy = copy_program(program, folder)
         saved = os.path.join(folder, "fast-voll.ini")
         shutil.copy2(ALMOST_FULL, saved)
         with open(saved, "rb") as f:
             values = [struct.unpack_from("<i", f.read(16))[0] for _ in range(36)]
 
-        xvfb, display = t.start_xvfb()
+        xvfb, display = start_xvfb()
         processes.append(xvfb)
-        env = dict(os.environ, DISPLAY=display, HOME=folder, XDG_RUNTIME_DIR=folder,
-                   XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_DATA_HOME=os.path.join(folder, "data"),
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", NO_AT_BRIDGE="0")
-        os.environ.update(DISPLAY=display)
-        processes.append(t.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env))
-        import pyatspi  # noqa: E402
+        env = bus_env(display, folder, folder)
+        start_bus(env, processes)
+        pyatspi, game, screen = start_game(copy, os.path.dirname(copy), env, processes)
+        xdotool = Xdotool(env)
+        visible = xdotool.shown
 
-        game = t.start([copy], cwd=game_folder, env=env)
-        processes.append(game)
-        screen = t.Screen(pyatspi, "quarvelo")
-        t.wait_for("the program on the accessibility bus", lambda: screen.window("Quarvelo"))
-
-        def xdotool(*args):
-            return subprocess.run(["xdotool", *map(str, args)], env=env, capture_output=True, text=True).stdout.split()
-
-        def visible(title):
-            return xdotool("search", "--onlyvisible", "--name", f"^{title}$")
-
-        main_window = t.wait_for("the main window", lambda: visible("Quarvelo"))[0]
+        main_window = wait_for("the main window", lambda: visible("Quarvelo"))[0]
 
         def keys(*names, to_main=True):
             if to_main:
@@ -91,7 +67,7 @@ def main(program):
 
         def heard(title, with_window=True):
             """What a screen reader tells of the open window `title`, joined."""
-            dialog = t.wait_for(f'window "{title}" on the bus', lambda: screen.window(title))
+            dialog = wait_for(f'window "{title}" on the bus', lambda: screen.window(title))
             time.sleep(0.6)  # a notification appears shortly after the action
             parts = [title] if with_window else []
             if with_window:
@@ -116,7 +92,7 @@ def main(program):
 
         def close(title):
             keys("Escape", to_main=False)
-            t.wait_for(f'"{title}" to close', lambda: not visible(title))
+            wait_for(f'"{title}" to close', lambda: not visible(title))
 
         rules = ["1.1 Die 6 farbigen Runen", "2.2 Das geheimnisvolle Element"]
         for what in ("rules", "rules again"):
@@ -133,10 +109,10 @@ def main(program):
 
         # A won game: the one free cell of a saved game filled with its rune.
         keys("ctrl+o")
-        t.wait_for("the open dialog", lambda: screen.focused() and screen.focused()[1] == pyatspi.ROLE_TEXT)
+        wait_for("the open dialog", lambda: screen.focused() and screen.focused()[1] == pyatspi.ROLE_TEXT)
         xdotool("type", "--delay", "20", saved)
         keys("Return", to_main=False)
-        t.wait_for("the saved game loaded", lambda: "Aktuelle Position" in str(screen.cells().values()))
+        wait_for("the saved game loaded", lambda: "Aktuelle Position" in str(screen.cells().values()))
         def units(k):  # cells are numbered box by box, a box 2 columns by 3 rows
             return {("box", k // 6), ("row", (k % 12) // 2), ("column", 2 * (k // 12) + k % 2)}
 
@@ -148,7 +124,7 @@ def main(program):
         once("the list after a win", entry, ["Du löst das Quarvelo in", "Die Top 5 des Quarvelos"])
         xdotool("type", "--delay", "20", "Spieler")
         keys("Return", to_main=False)
-        t.wait_for("the entry made", lambda: not any(
+        wait_for("the entry made", lambda: not any(
             role == pyatspi.ROLE_TEXT for _, _, role, _ in screen.objects()))
         once("the name entered", heard("Bestenliste", with_window=False), ["Eingetragen auf Platz 1"])
         close("Bestenliste")
@@ -160,15 +136,7 @@ def main(program):
         check(not faults, "\n".join(faults))
         print("each text heard once")
         return 0
-    finally:
-        t.stop(processes, folder)
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
-    check(len(sys.argv) == 2, "usage: said_once_test.py path/to/quarvelo")
-    try:
-        sys.exit(main(sys.argv[1]))
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
+    run_main(main, "said_once_test.py path/to/quarvelo")

@@ -10,19 +10,29 @@ Only English access keys reach each window: Alt+G ("&Game") does nothing in
 the German menu, "y" does not answer a German "&Ja".
 """
 import os
-import signal
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import Failure, check, fail_after  # noqa: E402
+from harness import Failure, check, run_session  # noqa: E402
 from play_test import Session  # noqa: E402
 
 
 def close_window(s, window):
     s.keys(window, "Escape")
     s.wait_gone(window)
+
+
+def new_game_and_place(s, rune):
+    """A new game by the English menu's keys, and one rune placed by its key."""
+    s.keys(s.main, "alt+g", "n")  # "&New Game"
+    dialog = s.wait_window("New Game")
+    s.keys(dialog, "Return")
+    s.wait_gone(dialog, timeout=20)
+    s.wait_shot(lambda sh: list(sh.board().values()).count("marker") == 1, "a fresh puzzle")
+    s.keys(s.main, rune)
+    s.wait_shot(lambda sh: list(sh.board().values()).count(None) == 36 - 7 - 1 - 1, "one placement")
 
 
 def play_in_english(s):
@@ -33,13 +43,7 @@ def play_in_english(s):
     s.keys(s.main, "alt+i")
     close_window(s, s.wait_window("Info"))
 
-    s.keys(s.main, "alt+g", "n")  # "&New Game"
-    dialog = s.wait_window("New Game")
-    s.keys(dialog, "Return")
-    s.wait_gone(dialog, timeout=20)
-    s.wait_shot(lambda sh: list(sh.board().values()).count("marker") == 1, "a fresh puzzle")
-    s.keys(s.main, "1")
-    s.wait_shot(lambda sh: list(sh.board().values()).count(None) == 36 - 7 - 1 - 1, "one placement")
+    new_game_and_place(s, "1")
 
     s.keys(s.main, "alt+g", "s")  # "&Save Game"
     close_window(s, s.wait_window("Save As"))
@@ -55,13 +59,7 @@ def play_in_english(s):
     s.keys(s.main, "alt+g", "s")
     close_window(s, s.wait_window("Error"))
 
-    s.keys(s.main, "alt+g", "n")
-    dialog = s.wait_window("New Game")
-    s.keys(dialog, "Return")
-    s.wait_gone(dialog, timeout=20)
-    s.wait_shot(lambda sh: list(sh.board().values()).count("marker") == 1, "a fresh puzzle")
-    s.keys(s.main, "2")
-    s.wait_shot(lambda sh: list(sh.board().values()).count(None) == 36 - 7 - 1 - 1, "one placement")
+    new_game_and_place(s, "2")
 
     s.keys(s.main, "alt+g", "q")  # "&Quit": the question about saving
     question = [w for w in s.xdotool("search", "--sync", "--onlyvisible", "--class", "quarvelo")
@@ -83,23 +81,17 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    fail_after(55)
     session = Session()
-    try:
+
+    def body():
         session.open(sys.argv[1])
         session.env.update(LANGUAGE="en", LANG="en_US.UTF-8")
         session.env.pop("LC_ALL", None)
         session.env.pop("LC_MESSAGES", None)
         session.launch()
         play_in_english(session)
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        session.keep_screen("e2e-english-failure.png")
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
-    return 0
+
+    return run_session(session, 55, body, lambda: session.keep_screen("e2e-english-failure.png"))
 
 
 if __name__ == "__main__":

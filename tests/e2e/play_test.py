@@ -27,7 +27,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from harness import Failure, check, die_with_parent, fail_after, start_xvfb  # noqa: E402
+from harness import Failure, check, die_with_parent, run_session, start_xvfb  # noqa: E402
 
 CLIENT_HEIGHT = 366
 PALETTE_X = 342
@@ -454,10 +454,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
 
-    fail_after(55)
-
     session = Session()
-    try:
+
+    def body():
         session.open(sys.argv[1])
         session.launch()
         # A save beyond the file-size limit must fail with a message, not end the program.
@@ -468,14 +467,8 @@ def main():
             begun = time.monotonic()
             play(session)
             print(f"{play.__name__}: passed in {time.monotonic() - begun:.1f} s", flush=True)
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        session.keep_screen("e2e-failure.png")
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
-    return 0
+
+    return run_session(session, 55, body, lambda: session.keep_screen("e2e-failure.png"))
 
 
 if __name__ == "__main__":

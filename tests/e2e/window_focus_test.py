@@ -15,10 +15,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from harness import Failure, check, fail_after, start_quietly, start_xvfb  # noqa: E402
+from harness import Failure, fail_after, start_quietly, start_xvfb  # noqa: E402
+from harness import wait_for as poll  # noqa: E402
 
 WINDOW_MANAGERS = {
     "none": None,
@@ -27,16 +27,6 @@ WINDOW_MANAGERS = {
 }
 WINDOWS = [("F1", "Regeln und Hinweise"), ("alt+b", "Bestenliste"), ("alt+i", "Info"),
            ("F1", "Regeln und Hinweise")]
-
-
-def poll(what, probe, timeout=10):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        check(time.monotonic() < deadline, f"no {what} within {timeout} s (last: {value!r})")
-        time.sleep(0.05)
 
 
 def run(program, manager, argv, faults):

@@ -1,9 +1,11 @@
 """What the tests of the real program share: their failure, children that end
-with the test, a private X server, and a deadline."""
+with the test, a private X server, waiting for the program, and a deadline."""
 import ctypes
 import os
 import signal
 import subprocess
+import sys
+import time
 
 PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
@@ -58,3 +60,30 @@ def fail_after(seconds):
     for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGALRM):
         signal.signal(signum, stop)
     signal.alarm(seconds)
+
+
+def wait_for(what, probe, timeout=10):
+    """Polls `probe` until it returns something true; fails after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        check(time.monotonic() < deadline, f"timed out waiting for {what} (last seen: {value!r})")
+        time.sleep(0.05)
+
+
+def run_session(session, seconds, body, on_failure):
+    """Runs `body` within `seconds` and closes `session` whatever happens;
+    returns 0, or 1 with the failure told and `on_failure` called."""
+    fail_after(seconds)
+    try:
+        body()
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        on_failure()
+        return 1
+    finally:
+        signal.alarm(0)
+        session.close()
+    return 0

@@ -21,14 +21,13 @@ makes it log every request and event; the windows are read from that log.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from harness import Failure, check, die_with_parent, fail_after, start_xvfb  # noqa: E402
+from harness import Failure, check, die_with_parent, run_session, start_xvfb  # noqa: E402
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 670, 366
 APP_ID = "io.github.quarvelo.Quarvelo"
@@ -349,23 +348,19 @@ def main():
             print(f"{tool} missing")
             return 77
 
-    fail_after(100)
-
     session = Session()
-    try:
+
+    def body():
         headless(session, sys.argv[1])
         keyboard(session, sys.argv[1])
-    except Failure as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
+
+    def show_logs():
         for name in sorted(os.listdir(session.folder)):
             if name.endswith(".log") and not name.startswith("client"):
                 print(f"--- {name}\n{open(os.path.join(session.folder, name), errors='replace').read()[-3000:]}",
                       file=sys.stderr)
-        return 1
-    finally:
-        signal.alarm(0)
-        session.close()
-    return 0
+
+    return run_session(session, 100, body, show_logs)
 
 
 if __name__ == "__main__":

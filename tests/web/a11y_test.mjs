@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Launch, Serve} from './browser.mjs';
+import {BoxOf, ColumnOf, GoTo, Launch, NewPage, RowOf, SameUnit, Serve, Steps} from './browser.mjs';
 
 const [site, desktopSaves] = process.argv.slice(2);
 if (!site || !desktopSaves) {
@@ -17,16 +17,12 @@ if (!site || !desktopSaves) {
 }
 const uploads = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-uploads-'));
 
-const RowOf = (n) => Math.floor(((n - 1) % 12) / 2) + 1;
-const ColumnOf = (n) => 2 * Math.floor((n - 1) / 12) + ((n - 1) % 2) + 1;
-const BoxOf = (n) => Math.floor((n - 1) / 6) + 1;
-const SameUnit = (a, b) => RowOf(a) === RowOf(b) || ColumnOf(a) === ColumnOf(b) || BoxOf(a) === BoxOf(b);
 const Seen = (board, cell) => new Set(Array.from({length: 36}, (_, i) => i + 1)
     .filter((n) => n !== cell && SameUnit(n, cell) && board[n] >= 1 && board[n] <= 6).map((n) => board[n]));
 
 const server = await Serve(site);
 const {browser, close} = await Launch();
-let step = '';
+const {Run, Failed} = Steps();
 let page;
 let session;
 
@@ -83,18 +79,10 @@ async function Key(key) {
     await page.keyboard.press(key);
 }
 
-async function Run(name, body) {
-    step = name;
-    await body();
-    console.log('ok -', name);
-}
-
 try {
-    page = await browser.newPage();
-    page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
+    page = await NewPage(browser);
     await page.setViewport({width: 1000, height: 580});
-    await page.goto(server.url + '?lang=de', {waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
+    await GoTo(page, server.url + '?lang=de');
     session = await page.createCDPSession();
 
     await Run('every cell is one button, named once with what lies on it', async () => {
@@ -233,9 +221,7 @@ try {
         assert.match(focused.name, /^Feld \d, Reihe \d, Spalte \d: /);
     });
 } catch (error) {
-    console.error(`FAILED - ${step}`);
-    console.error(error);
-    process.exitCode = 1;
+    Failed(error);
 } finally {
     await close();
     server.close();

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Launch, Serve} from './browser.mjs';
+import {Launch, NewPage, PlaceFittingRune, Serve, Steps} from './browser.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -41,12 +41,7 @@ Point(first);
 const server = await Serve(served);
 const {browser, close} = await Launch();
 let page;
-let step = '';
-async function Run(name, body) {
-    step = name;
-    await body();
-    console.log('ok -', name);
-}
+const {Run, Failed} = Steps();
 const Build = () => page.evaluate(() => getComputedStyle(document.body).getPropertyValue('--build').trim());
 async function Ready() {
     await page.waitForSelector('body[data-ready]');
@@ -62,26 +57,13 @@ async function Play() {
     await page.click('#Button1');
     await page.click('#Form4 input[value="2"]');
     await page.click('#Form4Button1');
-    const placed = await page.evaluate(() => {
-        const {board, currentCell} = window.quarvelo.model();
-        const row = (n) => Math.floor(((n - 1) % 12) / 2);
-        const column = (n) => 2 * Math.floor((n - 1) / 12) + ((n - 1) % 2);
-        const box = (n) => Math.floor((n - 1) / 6);
-        const seen = new Set();
-        for (let n = 1; n <= 36; ++n) {
-            if (row(n) === row(currentCell) || column(n) === column(currentCell) || box(n) === box(currentCell)) seen.add(board[n]);
-        }
-        const rune = [1, 2, 3, 4, 5, 6].find((r) => !seen.has(r));
-        document.querySelector(`#client .picture[data-palette="${rune - 1}"]`).click();
-        return window.quarvelo.model().board[currentCell] === rune;
-    });
+    const placed = await page.evaluate(PlaceFittingRune);
     assert.ok(placed, 'a rune placed');
 }
 
 try {
     // The browser's own profile (fresh for each run): a private window cannot install.
-    page = await browser.newPage();
-    page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
+    page = await NewPage(browser);
     const session = await page.createCDPSession();
     await page.goto(server.url, {waitUntil: 'load'});
     await Ready();
@@ -148,9 +130,7 @@ try {
         await Play();
     });
 } catch (error) {
-    console.error(`FAILED - ${step}`);
-    console.error(error);
-    process.exitCode = 1;
+    Failed(error);
 } finally {
     await close();
     server.close();

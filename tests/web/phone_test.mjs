@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Launch, Serve} from './browser.mjs';
+import {GoTo, Launch, NewPage, SameUnit, Serve, Steps} from './browser.mjs';
 
 const [site, shots = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-phone-'))] = process.argv.slice(2);
 if (!site) {
@@ -20,11 +20,6 @@ const kSizes = [[360, 640], [390, 844], [412, 915], [768, 1024]];
 const kFinger = 44;
 const kCell = 56;
 const kText = 14;
-
-const RowOf = (n) => Math.floor(((n - 1) % 12) / 2);
-const ColumnOf = (n) => 2 * Math.floor((n - 1) / 12) + ((n - 1) % 2);
-const BoxOf = (n) => Math.floor((n - 1) / 6);
-const SameUnit = (a, b) => RowOf(a) === RowOf(b) || ColumnOf(a) === ColumnOf(b) || BoxOf(a) === BoxOf(b);
 
 // A solution of the board: every free cell (0) or the marker's (8) gets a
 // rune that no cell of its row, column or box holds.
@@ -52,13 +47,8 @@ function Solve(board) {
 const server = await Serve(site);
 const {browser, close} = await Launch();
 let page;
-let step = '';
+const {Run, Failed} = Steps();
 
-async function Run(name, body) {
-    step = name;
-    await body();
-    console.log('ok -', name);
-}
 // The browser tells the page of a new size with the next frame.
 async function Phone(width, height) {
     await page.setViewport({width, height, isMobile: true, hasTouch: true, deviceScaleFactor: 2});
@@ -168,11 +158,9 @@ async function Place(cell, rune) {
 }
 
 try {
-    page = await browser.newPage();
-    page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
+    page = await NewPage(browser);
     await Phone(390, 844);
-    await page.goto(server.url, {waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
+    await GoTo(page, server.url);
 
     await Run('every size held both ways: all on the screen, targets and texts large enough', async () => {
         // The page is laid out for the phone's width from the start, not zoomed out to the desktop's.
@@ -217,11 +205,9 @@ try {
     await Run('a whole game by taps on an upright phone, turned in the middle', async () => {
         await page.close();
         const context = await browser.createBrowserContext();
-        page = await context.newPage();
-        page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
+        page = await NewPage(context);
         await Phone(390, 844);
-        await page.goto(server.url, {waitUntil: 'load'});
-        await page.waitForSelector('body[data-ready]');
+        await GoTo(page, server.url);
         await NewGame(1);
         await page.screenshot({path: path.join(shots, 'phone-upright.png')});
         const moves = Solve((await Model()).board);
@@ -273,10 +259,7 @@ try {
     });
     console.log(`screenshots in ${shots}`);
 } catch (error) {
-    console.error(`FAILED - ${step}`);
-    console.error(error);
-    if (page) await page.screenshot({path: path.join(shots, 'failure.png')}).catch(() => {});
-    process.exitCode = 1;
+    await Failed(error, page, path.join(shots, 'failure.png'));
 } finally {
     await close();
     server.close();

@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Launch, Serve} from './browser.mjs';
+import {
+    Answer, BoxOf, ColumnOf, DownloadTo, GoTo, Launch, NewPage, Reload, RowOf, SameUnit, Serve, Steps,
+} from './browser.mjs';
 
 const [site, desktopSaves, shots = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-shots-'))] =
     process.argv.slice(2);
@@ -19,9 +21,6 @@ fs.mkdirSync(shots, {recursive: true});
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-downloads-'));
 
 // ---- the board's geometry, as the desktop lays it out ---------------------------
-const RowOf = (n) => Math.floor(((n - 1) % 12) / 2) + 1;
-const ColumnOf = (n) => 2 * Math.floor((n - 1) / 12) + ((n - 1) % 2) + 1;
-const BoxOf = (n) => Math.floor((n - 1) / 6) + 1;
 const CellAt = (row, column) => 12 * Math.floor((column - 1) / 2) + 2 * (row - 1) + ((column - 1) % 2) + 1;
 const PieceLeft = (n) => 14 + 54 * (ColumnOf(n) - 1);
 const PieceTop = (n) => 14 + 54 * (RowOf(n) - 1);
@@ -32,7 +31,6 @@ function CellUnder(left, top) {
     if (!Number.isInteger(column) || !Number.isInteger(row) || column < 1 || column > 6 || row < 1 || row > 6) return 0;
     return CellAt(row, column);
 }
-const SameUnit = (a, b) => RowOf(a) === RowOf(b) || ColumnOf(a) === ColumnOf(b) || BoxOf(a) === BoxOf(b);
 const RunesSeenFrom = (board, cell) => {
     const seen = new Set();
     for (let n = 1; n <= 36; ++n) if (n !== cell && SameUnit(n, cell) && board[n] >= 1 && board[n] <= 6) seen.add(board[n]);
@@ -50,32 +48,23 @@ function Records(bytes) {
 const server = await Serve(site);
 const {browser, close} = await Launch();
 let page;
-let step = '';
+const {Run, Failed} = Steps();
 const prompts = [];  // answers for the save name, with the proposals seen
 const proposals = [];
 
 // `languages`: what the browser says it prefers.
 async function Open(url = server.url, languages = ['de-DE', 'de']) {
-    page = await browser.newPage();
+    page = await NewPage(browser);
     await page.evaluateOnNewDocument((preferred) => {
         Object.defineProperty(navigator, 'languages', {get: () => preferred});
     }, languages);
     await page.setViewport({width: 1000, height: 580, hasTouch: true});
-    page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
-    page.on('dialog', async (dialog) => {
+    await Answer(page, (dialog) => {
         proposals.push(dialog.defaultValue());
-        const answer = prompts.shift();
-        if (answer == null) await dialog.dismiss(); else await dialog.accept(answer);
+        return prompts.shift();
     });
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
-    await page.goto(url, {waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
-}
-
-async function Reload() {
-    await page.reload({waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
+    await DownloadTo(page, downloads);
+    await GoTo(page, url);
 }
 
 const Model = () => page.evaluate(() => window.quarvelo.model());
@@ -150,10 +139,17 @@ async function Load(bytes) {
     await chooser.accept([file]);
 }
 
-async function Run(name, body) {
-    step = name;
-    await body();
-    console.log('ok -', name);
+// The desktop's nearly finished game loaded and its last rune placed: the
+// list of best times opens for the name.
+async function WinNearlyFinished() {
+    await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
+    await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
+                                      window.quarvelo.model().board.slice(1).every((v) => v !== 0));
+    const model = await Model();
+    const cell = model.board.indexOf(8);
+    const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
+    await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
+    await page.waitForSelector('#Form3:not([hidden])');
 }
 
 try {
@@ -318,14 +314,7 @@ try {
     });
 
     await Run('a nearly finished game is won and the name entered', async () => {
-        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
-        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
-                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
-        const model = await Model();
-        const cell = model.board.indexOf(8);
-        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
-        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
-        await page.waitForSelector('#Form3:not([hidden])');
+        await WinNearlyFinished();
         assert.match(await Text('#Label1'), /^Du löst das Quarvelo in \d+ Minuten? und \d+ Sekunden\.$/);
         assert.ok(await Shown('#Edit1'));
         await page.type('#Edit1', 'Browsergewinner');
@@ -338,7 +327,7 @@ try {
     });
 
     await Run('the list survives a reload', async () => {
-        await Reload();
+        await Reload(page);
         assert.equal(await page.$('#MessageBox:not([hidden])'), null, 'a finished game is not offered');
         await page.click('#Bestenliste1');
         await page.waitForSelector('#Form3:not([hidden])');
@@ -357,7 +346,7 @@ try {
         const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(board, cell).has(r));
         await page.keyboard.press(String(rune));
         const before = await Model();
-        await Reload();
+        await Reload(page);
         const box = await MessageBox();
         assert.equal(box.text, 'Ihr letztes Spiel fortsetzen?');
         assert.deepEqual(box.buttons, ['Ja', 'Nein']);
@@ -368,10 +357,10 @@ try {
         assert.equal(after.mysteryCell, before.mysteryCell);
         assert.deepEqual(await ShownOn((n) => n === 113), [{n: 113, cell: before.mysteryCell}]);
         // Kept again on the next reload; declined, it is gone.
-        await Reload();
+        await Reload(page);
         await MessageBox();
         await AnswerMessage('Nein');
-        await Reload();
+        await Reload(page);
         assert.equal(await page.$('#MessageBox:not([hidden])'), null);
     });
 
@@ -420,14 +409,7 @@ try {
         assert.equal(box.text, 'The saved game could not be loaded.\nThe file is not a complete saved game.');
         assert.deepEqual(box.buttons, ['OK']);
         await AnswerMessage('OK');
-        await Load(fs.readFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini')));
-        await page.waitForFunction(() => window.quarvelo.model().board.filter((v) => v === 8).length === 1 &&
-                                          window.quarvelo.model().board.slice(1).every((v) => v !== 0));
-        const model = await Model();
-        const cell = model.board.indexOf(8);
-        const rune = [1, 2, 3, 4, 5, 6].find((r) => !RunesSeenFrom(model.board, cell).has(r));
-        await ClickPicture([37, 39, 40, 41, 42, 43][rune - 1]);
-        await page.waitForSelector('#Form3:not([hidden])');
+        await WinNearlyFinished();
         const many = '(\\d{2,}|[02-9])';
         assert.match(await Text('#Label1'), new RegExp(`^You solved the Quarvelo in (1 minute|${many} minutes) ` +
                                                        `and (1 second|${many} seconds)\\.$`));
@@ -464,9 +446,8 @@ try {
     for (const [name, prepare] of storageCases) {
         await Run(name, async () => {
             const context = await browser.createBrowserContext();
-            page = await context.newPage();
+            page = await NewPage(context);
             await page.evaluateOnNewDocument(prepare);
-            page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
             await page.goto(server.url, {waitUntil: 'load'});
             const box = await MessageBox();
             assert.equal(box.caption, 'Fehler beim Lesen / Öffnen der Bestenliste');
@@ -477,10 +458,7 @@ try {
     }
     console.log(`screenshots in ${shots}`);
 } catch (error) {
-    console.error(`FAILED - ${step}`);
-    console.error(error);
-    if (page) await page.screenshot({path: path.join(shots, 'failure.png')}).catch(() => {});
-    process.exitCode = 1;
+    await Failed(error, page, path.join(shots, 'failure.png'));
 } finally {
     await close();
     server.close();

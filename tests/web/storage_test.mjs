@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Launch, Serve} from './browser.mjs';
+import {Answer, DownloadTo, GoTo, Launch, NewPage, Reload, SameUnit, Serve, Steps} from './browser.mjs';
 
 const [site, desktopSaves] = process.argv.slice(2);
 if (!site || !desktopSaves) {
@@ -16,37 +16,23 @@ if (!site || !desktopSaves) {
 }
 const files = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-files-'));
 
-const RowOf = (n) => Math.floor(((n - 1) % 12) / 2) + 1;
-const ColumnOf = (n) => 2 * Math.floor((n - 1) / 12) + ((n - 1) % 2) + 1;
-const BoxOf = (n) => Math.floor((n - 1) / 6) + 1;
-const SameUnit = (a, b) => RowOf(a) === RowOf(b) || ColumnOf(a) === ColumnOf(b) || BoxOf(a) === BoxOf(b);
 const FittingRune = (board, cell) => [1, 2, 3, 4, 5, 6].find((r) => !Array.from({length: 36}, (_, i) => i + 1)
     .some((n) => n !== cell && SameUnit(n, cell) && board[n] === r));
 const Pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const server = await Serve(site);
 const {browser, close} = await Launch();
-let step = '';
+const {Run, Failed} = Steps();
 
 // A tab of `context` (the browser's own by default), German, answering
 // prompts from its `prompts`, downloading into `files`.
 async function Open(context = browser) {
-    const page = await context.newPage();
+    const page = await NewPage(context);
     page.prompts = [];
-    page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });
-    page.on('dialog', async (dialog) => {
-        const answer = page.prompts.shift();
-        if (answer == null) await dialog.dismiss(); else await dialog.accept(answer);
-    });
-    const session = await page.createCDPSession();
-    await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: files});
-    await page.goto(server.url + '?lang=de', {waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
+    await Answer(page, () => page.prompts.shift());
+    await DownloadTo(page, files);
+    await GoTo(page, server.url + '?lang=de');
     return page;
-}
-async function Reload(page) {
-    await page.reload({waitUntil: 'load'});
-    await page.waitForSelector('body[data-ready]');
 }
 const Model = (page) => page.evaluate(() => window.quarvelo.model());
 const Text = (page, selector) => page.$eval(selector, (e) => e.textContent);
@@ -87,13 +73,6 @@ async function Win(page, name) {
 const Names = (page) => page.$$eval('#Form3 .scoreline', (all) => all.map((e) => e.textContent.replace(/^.*\| /, ''))
                                                                  .filter((n) => n.trim() !== ''));
 const Stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
-
-async function Run(name, body) {
-    if (process.env.TRACE) console.log('..', name);
-    step = name;
-    await body();
-    console.log('ok -', name);
-}
 
 try {
     const first = await Open();
@@ -197,8 +176,7 @@ try {
         await page.evaluateOnNewDocument(() => {
             Storage.prototype.setItem = () => { throw new DOMException('voll', 'QuotaExceededError'); };
         });
-        await page.goto(server.url + '?lang=de', {waitUntil: 'load'});
-        await page.waitForSelector('body[data-ready]');
+        await GoTo(page, server.url + '?lang=de');
         const refused = ['Fehler beim Lesen / Öffnen der Bestenliste',
                          'Bitte Überprüfen sie ob das Programm\ndie erforderlichen Berechtigungen besitzt.'];
         assert.deepEqual(await MessageBox(page), refused);
@@ -223,9 +201,7 @@ try {
         await context.close();
     });
 } catch (error) {
-    console.error(`FAILED - ${step}`);
-    console.error(error);
-    process.exitCode = 1;
+    Failed(error);
 } finally {
     await close();
     server.close();
