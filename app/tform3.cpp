@@ -33,18 +33,6 @@ QLabel* AddPanel(QWidget* parent, const char* name, const QString& caption, QRec
     return panel;
 }
 
-// What a screen reader hears for a list line: an empty place is shown as a
-// time of nothing, and is told as free.
-QString SpokenLine(const QString& line, int place)
-{
-    const qsizetype bar = line.indexOf(QLatin1Char('|'));
-    const QString number = QStringLiteral("%1.").arg(place);
-    if (bar >= 0 && line.mid(bar + 1).trimmed().isEmpty() &&
-        line.left(bar).simplified() == number + QStringLiteral(" 00:00"))
-        return QCoreApplication::translate("Quarvelo", "%1. frei").arg(place);
-    return {};  // the shown text
-}
-
 }  // namespace
 
 TForm3::TForm3(Game& game, QWidget* mainWindow)
@@ -95,9 +83,9 @@ void TForm3::Mirror(const QString& result)
 {
     const HighScoreWindowModel& model = game_.State().Form3;
     for (std::size_t k = 0; k < lines_.size(); ++k) {
-        const QString line = QString::fromStdString(model.Lines[k]);
-        lines_[k]->setText(line);
-        lines_[k]->setAccessibleName(SpokenLine(line, static_cast<int>(k) + 1));
+        lines_[k]->setText(QString::fromStdString(model.Lines[k]));
+        // Empty: the shown text.
+        lines_[k]->setAccessibleName(model.SpokenLines[k] ? Render(*model.SpokenLines[k]) : QString());
     }
     // The button goes first: a field hidden before it would hand it the
     // focus on the way out, and a screen reader would name it for nothing.

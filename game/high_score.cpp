@@ -48,7 +48,15 @@ void ReadList(ScoreTable& table, const std::vector<std::uint8_t>& bytes, int32_t
 
 void ShowList(HighScoreWindowModel& window, const ScoreTable& table)
 {
-    for (std::size_t k = 1; k <= 5; ++k) window.Lines[k - 1] = ScoreLine(static_cast<int>(k), table[k]);
+    for (std::size_t k = 1; k <= 5; ++k) {
+        const ScoreRecord& record = table[k];
+        window.Lines[k - 1] = ScoreLine(static_cast<int>(k), record);
+        // A place without a name is free.
+        window.SpokenLines[k - 1] =
+            IsEmptySlot(record)
+                ? std::optional(Text(TextId::ScorePlaceFree, {NumberArg(static_cast<int64_t>(k))}))
+                : std::nullopt;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ constexpr Entry kTemplates[] = {
     {TextId::GameLoaded, QT_TRANSLATE_NOOP("Quarvelo", "Spiel geladen")},
     {TextId::EnteredAtPlace, QT_TRANSLATE_NOOP("Quarvelo", "Eingetragen auf Platz %1")},
     {TextId::NotAmongBest, QT_TRANSLATE_NOOP("Quarvelo", "Nicht unter den besten fünf")},
+    {TextId::ScorePlaceFree, QT_TRANSLATE_NOOP("Quarvelo", "%1. frei")},
     {TextId::CaptionError, QT_TRANSLATE_NOOP("Quarvelo", "Fehler")},
     {TextId::CaptionSaved, QT_TRANSLATE_NOOP("Quarvelo", "Spielstand angelegt")},
     {TextId::CaptionNotice, QT_TRANSLATE_NOOP("Quarvelo", "Hinweis")},

@@ -52,6 +52,7 @@ enum class TextId {
     GameLoaded,
     EnteredAtPlace,  // %1 the place in the list
     NotAmongBest,
+    ScorePlaceFree,  // %1 the place of an empty line in the list
     // Message boxes and questions: captions, then texts.
     CaptionError,
     CaptionSaved,

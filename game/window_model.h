@@ -191,6 +191,9 @@ struct MainWindowModel {
 // The high-score window: five list lines and the entry controls.
 struct HighScoreWindowModel {
     std::array<std::string, 5> Lines{" 1.", " 2.", " 3.", " 4.", " 5."};
+    // What a screen reader hears for a line where it differs from what is
+    // shown: an empty place shows a time of nothing and is told as free.
+    std::array<std::optional<Text>, 5> SpokenLines{};
     bool EntryVisible = false;  // Panel1, Edit1 and Button1 together
     std::string Edit1;          // the name typed by the player (UTF-8)
     friend bool operator==(const HighScoreWindowModel&, const HighScoreWindowModel&) = default;

@@ -208,6 +208,10 @@ val State()
     model.set("button3", button3);
     model.set("timer", w.Timer1Enabled);
     model.set("scoreLines", ArrayOf(s.Form3.Lines));
+    val spokenLines = val::array();
+    for (const auto& spoken : s.Form3.SpokenLines)
+        spokenLines.call<void>("push", spoken ? TextValue(*spoken) : val::null());
+    model.set("scoreSpoken", spokenLines);
     model.set("entryVisible", s.Form3.EntryVisible);
     model.set("selectedRadio", s.Form4.SelectedRadio);
     model.set("board", ArrayOf(board));

@@ -260,6 +260,24 @@ TEST_F(HighScoreTest, CreationMakesAnEmptyFileAndReadsWhatIsThere)
     EXPECT_EQ(ReadBytes(ScoreFile()), file);  // reading never writes
 }
 
+TEST_F(HighScoreTest, AFreePlaceIsToldAsFreeAndAnyOtherLineAsShown)
+{
+    WriteBytes(ScoreFile(), ListFile({{"Anna", 3, 0}}));
+    game.LoadHighScores();
+    const auto& form3 = StateOf(game).Form3;
+    EXPECT_EQ(form3.Lines[1], " 2. 00:00 | ");
+    EXPECT_FALSE(form3.SpokenLines[0].has_value());  // read as shown
+    for (std::size_t k = 1; k < 5; ++k) {
+        ASSERT_TRUE(form3.SpokenLines[k].has_value());
+        EXPECT_EQ(German(*form3.SpokenLines[k]), std::to_string(k + 1) + ". frei");
+    }
+
+    Enter("Ben", 1, 0);
+    EXPECT_FALSE(StateOf(game).Form3.SpokenLines[0].has_value());
+    EXPECT_FALSE(StateOf(game).Form3.SpokenLines[1].has_value());
+    EXPECT_EQ(German(*StateOf(game).Form3.SpokenLines[2]), "3. frei");
+}
+
 TEST_F(HighScoreTest, FileFailuresShowTheFixedMessage)
 {
     WriteBytes(folder / "datei", {1});

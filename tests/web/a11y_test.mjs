@@ -214,6 +214,13 @@ try {
         await page.keyboard.type('Leserin');
         await Key('Enter');
         await Announced('Eingetragen auf Platz 1');
+        // The list as a screen reader reads it: a free place is told as free, not as a time of nothing.
+        const {all, TextIn} = await Tree();
+        const list = all.find((n) => n.role === 'dialog' && n.name === 'Bestenliste');
+        const read = TextIn(list.node);
+        assert.match(read, /1\. \d\d:\d\d \| Leserin/);
+        assert.match(read, /2\. frei/);
+        assert.doesNotMatch(read, /2\. \d\d:\d\d/);
         await Key('Escape');
         await page.waitForSelector('#Form3', {hidden: true});
         focused = await Focused();

@@ -207,7 +207,20 @@
         undo.textContent = model.button3.caption;
         undo.hidden = !model.button3.visible;
         const lines = document.querySelectorAll('#Form3 .scoreline');
-        model.scoreLines.forEach((line, k) => { lines[k].textContent = line; });
+        model.scoreLines.forEach((line, k) => {
+            lines[k].textContent = line;
+            // A free place is told as free, by an unseen twin of the line;
+            // any other line is read as shown.
+            let told = lines[k].nextElementSibling;
+            if (!told || !told.classList.contains('told')) {
+                told = Object.assign(document.createElement('div'), {className: 'unseen told'});
+                lines[k].after(told);
+            }
+            const spoken = model.scoreSpoken[k];
+            told.textContent = spoken ? RenderText(spoken) : '';
+            if (spoken) lines[k].setAttribute('aria-hidden', 'true');
+            else lines[k].removeAttribute('aria-hidden');
+        });
         for (const e of document.querySelectorAll('#Form3 .entry')) e.hidden = !model.entryVisible;
         if (model.timer && clock === null) {
             clock = window.setInterval(() => Forward(() => game.tick()), 1000);
