@@ -73,9 +73,10 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (WindowReader::Covers(static_cast<QLabel*>(widget()))) state.invisible = true;
-        return state;
+        // Qt's accessibility flags of the label, not the game's state.
+        QAccessible::State flags = QAccessibleWidget::state();
+        if (WindowReader::Covers(static_cast<QLabel*>(widget()))) flags.invisible = true;
+        return flags;
     }
 };
 

@@ -149,7 +149,6 @@ TForm1::TForm1(const TForm1Ports& ports)
     } else {
         game_.ProgramDirectory = ports.programDirectory;
     }
-    spoken_.fill(-1);
     Mirror();
 
     // The secondary windows, in this order; the list reads "Score.dat" now.
@@ -441,19 +440,11 @@ void TForm1::Mirror()
 
 void TForm1::UpdateAccessibleNames()
 {
-    const MainWindowModel& model = game_.State().Window;
-    OneBasedArray<bool, kCellCount + 1> marked{};
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked[model.Pictures.CellOf(mark)] = true;
-    const int mysteryCell = model.Pictures.CellOf(kMystery);
     for (int cell = 1; cell <= kCellCount; ++cell) {
-        const int content = cell == mysteryCell ? kMysteryContent : game_.State().Cells[cell].Value;
-        const bool isMarked = marked[cell];
-        const bool highlighted = model.Pictures[OverlayOf(cell)].Visible;
-        const int key = content * 4 + (isMarked ? 2 : 0) + (highlighted ? 1 : 0);
-        int& spoken = spoken_[cell];
-        if (spoken == key) continue;
-        spoken = key;
-        pictures_[cell]->setAccessibleName(Render(TileText(cell, content, isMarked, highlighted)));
+        Text name = game_.CellName(cell);
+        if (spoken_[cell] == name) continue;
+        pictures_[cell]->setAccessibleName(Render(name));
+        spoken_[cell] = std::move(name);
     }
 }
 

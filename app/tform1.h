@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "game/game.h"
@@ -131,9 +132,9 @@ private:
     Game game_;
 
     OneBasedArray<PictureControl*, kPictureCount + 1> pictures_{};
-    // What each tile's accessible name last said, as a small number, so
-    // the names are rebuilt only when it changes; -1 before the first time.
-    OneBasedArray<int, kCellCount + 1> spoken_{};
+    // What each tile's accessible name last said, so a name is set again
+    // only when it changes.
+    OneBasedArray<std::optional<Text>, kCellCount + 1> spoken_{};
     QLabel* label1_ = nullptr;
     QLabel* label10_ = nullptr;
     QLabel* label11_ = nullptr;

@@ -77,6 +77,9 @@ public:
     void LoadHighScores();
     Outcome EnterHighScore(const std::string& name);
     void ShowHighScoreList();  // "Bestenliste" from the menu: the list without the name entry
+    // What a screen reader calls the cell (1..36): its place and what lies
+    // on it as the window shows it, never the rune behind the mysterious element.
+    Text CellName(int cell) const;
 
 private:
     friend struct GameInternals;

@@ -326,12 +326,7 @@ int PictureKindOf(int number)
 // The cell's name for screen readers, as the desktop's tile says it.
 val CellName(int cell)
 {
-    const GameState& s = game->State();
-    const PictureTable& pictures = s.Window.Pictures;
-    bool marked = false;
-    for (int mark = kFirstMark; mark <= kLastMark; ++mark) marked = marked || pictures.CellOf(mark) == cell;
-    const int content = cell == pictures.CellOf(kMystery) ? kMysteryContent : s.Cells[cell].Value;
-    return TextValue(TileText(cell, content, marked, pictures[OverlayOf(cell)].Visible));
+    return TextValue(game->CellName(cell));
 }
 
 }  // namespace

@@ -123,6 +123,20 @@ TEST(Texts, AClashNamesTheOtherRuneOnly)
     EXPECT_EQ(Spoken(outcome), "Rune 3 ungültig: Neutrales Element. Gleiche Rune in Reihe 1, Spalte 5.");
 }
 
+TEST(Texts, ACellIsNamedAsTheWindowShowsIt)
+{
+    PlayBoard t({{CellAt(1, 5), 3}, {CellAt(4, 4), 5}}, CellAt(1, 2));
+    // The rune behind the mysterious element stays unsaid.
+    StateOf(t.game).Window.Pictures.Place(kMystery, CellAt(4, 4));
+    EXPECT_EQ(German(t.game.CellName(CellAt(4, 4))), "Feld 4, Reihe 4, Spalte 4: Geheimnisvolles Element");
+    EXPECT_EQ(German(t.game.CellName(CellAt(1, 2))), "Feld 1, Reihe 1, Spalte 2: Aktuelle Position");
+    EXPECT_EQ(German(t.game.CellName(CellAt(1, 5))), "Feld 5, Reihe 1, Spalte 5: Rune 3");
+
+    t.game.PlaceRune(3);  // clashes with the rune in its row
+    EXPECT_EQ(German(t.game.CellName(CellAt(1, 5))),
+              "Feld 5, Reihe 1, Spalte 5: Rune 3, markiert, hervorgehoben");
+}
+
 TEST(Texts, VerbsReportWhatHappened)
 {
     // A fitting rune, then undo, then a click on an occupied cell.
