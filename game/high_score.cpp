@@ -1,6 +1,7 @@
 // The high-score window's two handlers over "Score.dat" beside the program.
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "formats/file_access.h"
 #include "formats/score_list.h"
@@ -82,7 +83,6 @@ Outcome Game::EnterHighScore(const std::string& name)
         ReportScoreFileFailure(UserDialogs());
         return refused;
     }
-    const auto linesBefore = state_.Form3.Lines;
     ScoreTable& scores = state_.Scores;
     // 99:99 ranks an empty slot behind every time under 100 minutes.
     ReadList(scores, *bytes, 99, 99);
@@ -90,7 +90,18 @@ Outcome Game::EnterHighScore(const std::string& name)
     candidate.Minutes = state_.ClockMinutes;
     candidate.Seconds = state_.ClockSeconds;
     SetScoreName(candidate, state_.Form3.Edit1);
+    const ScoreRecord entry = candidate;
     OrderScoreTable(scores);
+    // The place is the slot the entry moved to (an equal entry shows the
+    // same line); none when it ranked behind the five.
+    int rank = 0;
+    for (int slot = 5; slot >= 1; --slot) {
+        const ScoreRecord& r = scores[slot];
+        const auto name = std::span(r.Name).first(std::min<std::size_t>(r.NameLength, r.Name.size()));
+        if (r.Minutes == entry.Minutes && r.Seconds == entry.Seconds && r.NameLength == entry.NameLength &&
+            std::equal(name.begin(), name.end(), entry.Name.begin()))
+            rank = slot;
+    }
     for (std::size_t slot = 1; slot <= 5; ++slot) {
         if (!IsEmptySlot(scores[slot])) continue;
         scores[slot].Minutes = 0;
@@ -110,10 +121,7 @@ Outcome Game::EnterHighScore(const std::string& name)
     }
     ShowList(state_.Form3, scores);
     state_.Form3.EntryVisible = false;
-    // The place is the first line the entry changed; none when it ranked behind the five.
-    for (std::size_t k = 0; k < linesBefore.size(); ++k)
-        if (linesBefore[k] != state_.Form3.Lines[k]) return EnteredAt(static_cast<int>(k) + 1);
-    return EnteredAt(0);
+    return EnteredAt(rank);
 }
 
 void Game::ShowHighScoreList()

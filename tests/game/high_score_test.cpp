@@ -61,13 +61,17 @@ protected:
     HighScoreTest() { game.ProgramDirectory = folder.path(); }
     std::filesystem::path ScoreFile() const { return folder / "Score.dat"; }
 
-    void Enter(const std::string& name, int32_t minutes, int32_t seconds)
+    Outcome EnterOutcome(const std::string& name, int32_t minutes, int32_t seconds)
     {
         StateOf(game).Form3.EntryVisible = true;
         StateOf(game).Form3.Edit1 = name;
         StateOf(game).ClockMinutes = minutes;
         StateOf(game).ClockSeconds = seconds;
-        game.EnterHighScore(StateOf(game).Form3.Edit1);
+        return game.EnterHighScore(StateOf(game).Form3.Edit1);
+    }
+    void Enter(const std::string& name, int32_t minutes, int32_t seconds)
+    {
+        EnterOutcome(name, minutes, seconds);
     }
 
     // What a freshly started program would show from the file.
@@ -90,51 +94,64 @@ TEST_F(HighScoreTest, RankingOfAnEntry)
         std::vector<Entry> list;
         Entry entry;
         std::array<std::string, 5> lines;
+        int rank;  // 0: not among the five
     } cases[] = {
         {"equal times can change places",
          {{"A", 2, 0}, {"B", 2, 0}, {"C", 3, 0}},
          {"X", 1, 0},
-         {" 1. 01:00 | X", " 2. 02:00 | B", " 3. 02:00 | A", " 4. 03:00 | C", " 5. 00:00 | "}},
+         {" 1. 01:00 | X", " 2. 02:00 | B", " 3. 02:00 | A", " 4. 03:00 | C", " 5. 00:00 | "},
+         1},
         {"an equal time ranks below",
          {{"A", 2, 0}, {"B", 3, 0}},
          {"X", 2, 0},
-         {" 1. 02:00 | A", " 2. 02:00 | X", " 3. 03:00 | B", " 4. 00:00 | ", " 5. 00:00 | "}},
+         {" 1. 02:00 | A", " 2. 02:00 | X", " 3. 03:00 | B", " 4. 00:00 | ", " 5. 00:00 | "},
+         2},
         {"a time equal to line 5 of a full list stays out",
          {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}, {"E", 5, 0}},
          {"X", 5, 0},
-         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 05:00 | E"}},
+         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 05:00 | E"},
+         0},
         {"100 minutes are never entered",
          {{"A", 2, 0}},
          {"X", 100, 0},
-         {" 1. 02:00 | A", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+         {" 1. 02:00 | A", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "},
+         0},
         {"99:59 is entered",
          {{"A", 2, 0}},
          {"X", 99, 59},
-         {" 1. 02:00 | A", " 2. 99:59 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+         {" 1. 02:00 | A", " 2. 99:59 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "},
+         2},
         {"an empty name pushes the last line out and shows as an empty line",
          {{"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}, {"E", 5, 0}},
          {"", 0, 30},
-         {" 1. 00:00 | ", " 2. 01:00 | A", " 3. 02:00 | B", " 4. 03:00 | C", " 5. 04:00 | D"}},
+         {" 1. 00:00 | ", " 2. 01:00 | A", " 3. 02:00 | B", " 4. 03:00 | C", " 5. 04:00 | D"},
+         1},
         {"a stored empty line ranks behind every time",
          {empty, {"A", 1, 0}, {"B", 2, 0}, {"C", 3, 0}, {"D", 4, 0}},
          {"X", 7, 0},
-         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 07:00 | X"}},
+         {" 1. 01:00 | A", " 2. 02:00 | B", " 3. 03:00 | C", " 4. 04:00 | D", " 5. 07:00 | X"},
+         5},
         {"a named time of 0:00 is moved on until it drops out",
          {{"Z", 0, 0}, {"A", 2, 0}},
          {"X", 3, 0},
-         {" 1. 02:00 | A", " 2. 03:00 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+         {" 1. 02:00 | A", " 2. 03:00 | X", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "},
+         2},
         {"the first entry into an empty file",
          {},
          {"X", 3, 5},
-         {" 1. 03:05 | X", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "}},
+         {" 1. 03:05 | X", " 2. 00:00 | ", " 3. 00:00 | ", " 4. 00:00 | ", " 5. 00:00 | "},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(ScoreFile(), ListFile(c.list));
         dialogs.messages.clear();
 
-        Enter(c.entry.name, c.entry.minutes, c.entry.seconds);
+        // The list on show is the last case's: the place comes from the file.
+        const Outcome entered = EnterOutcome(c.entry.name, c.entry.minutes, c.entry.seconds);
 
+        EXPECT_EQ(entered.Kind, OutcomeKind::Entered);
+        EXPECT_EQ(entered.Rank, c.rank);
         EXPECT_TRUE(dialogs.messages.empty());
         EXPECT_EQ(StateOf(game).Form3.Lines, c.lines);
         EXPECT_FALSE(StateOf(game).Form3.EntryVisible);
