@@ -75,7 +75,7 @@ public:
         if (name.empty()) return std::nullopt;
         return std::string(kSaveDirectory) + "/" + name;
     }
-    // The page hands the chosen file to qv_load itself.
+    // The page hands the chosen file to load() itself.
     std::optional<std::string> AskOpenFileName(const std::string&) override { return std::nullopt; }
     void ShowNewGameDialog() override { PageShowNewGameDialog(); }
     void ShowHighScoreModal(const Outcome&) override { PageShowHighScoreModal(); }
