@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {BoxOf, ColumnOf, GoTo, Launch, NewPage, RowOf, SameUnit, Serve, Steps} from './browser.mjs';
+import {BoxOf, ChooseFile, ColumnOf, GoTo, Launch, NewPage, RowOf, SameUnit, Serve, Steps} from './browser.mjs';
 
 const [site, desktopSaves] = process.argv.slice(2);
 if (!site || !desktopSaves) {
@@ -176,9 +176,11 @@ try {
         const before = await FocusIsOnCurrentCell();
         const file = path.join(uploads, 'kurz.ini');
         fs.writeFileSync(file, Buffer.alloc(10));
-        const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.down('Control').then(() => Key('o'))]);
-        await page.keyboard.up('Control');
-        await chooser.accept([file]);
+        await ChooseFile(page, async () => {
+            await page.keyboard.down('Control');
+            await Key('o');
+            await page.keyboard.up('Control');
+        }, file);
         await page.waitForSelector('#MessageBox:not([hidden])');
         const {all} = await Tree();
         const box = all.find((n) => n.role === 'alertdialog');
@@ -200,9 +202,11 @@ try {
     await Run('a win is announced with its result, the entry with its place', async () => {
         const file = path.join(uploads, 'fast-voll.ini');
         fs.copyFileSync(path.join(desktopSaves, 'klassisch-fast-voll.ini'), file);
-        const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.down('Control').then(() => Key('o'))]);
-        await page.keyboard.up('Control');
-        await chooser.accept([file]);
+        await ChooseFile(page, async () => {
+            await page.keyboard.down('Control');
+            await Key('o');
+            await page.keyboard.up('Control');
+        }, file);
         await Announced('Spiel geladen');
         const cell = await FocusIsOnCurrentCell();
         const model = await Model();

@@ -73,6 +73,16 @@ export function Steps() {
 }
 
 // A new tab of `context` whose script errors fail the test.
+// Hands `file` to the file picker that `open()` brings up. The picker is
+// caught only once the browser has switched its interception on; a round
+// trip after asking for it makes sure it has, before the picker opens.
+export async function ChooseFile(page, open, file) {
+    const chooser = page.waitForFileChooser();
+    await page.evaluate(() => 0);
+    await open();
+    await (await chooser).accept([file]);
+}
+
 export async function NewPage(context) {
     const page = await context.newPage();
     page.on('pageerror', (error) => { throw new Error('page error: ' + error.message); });

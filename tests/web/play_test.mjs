@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {
-    Answer, BoxOf, ColumnOf, DownloadTo, GoTo, Launch, NewPage, Reload, RowOf, SameUnit, Serve, Steps,
+    Answer, BoxOf, ChooseFile, ColumnOf, DownloadTo, GoTo, Launch, NewPage, Reload, RowOf, SameUnit, Serve, Steps,
 } from './browser.mjs';
 
 const [site, desktopSaves, shots = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvelo-shots-'))] =
@@ -134,9 +134,11 @@ async function Download(name) {
 async function Load(bytes) {
     const file = path.join(downloads, 'upload.ini');
     fs.writeFileSync(file, bytes);
-    const [chooser] = await Promise.all([page.waitForFileChooser(), page.keyboard.down('Control').then(() => page.keyboard.press('o'))]);
-    await page.keyboard.up('Control');
-    await chooser.accept([file]);
+    await ChooseFile(page, async () => {
+        await page.keyboard.down('Control');
+        await page.keyboard.press('o');
+        await page.keyboard.up('Control');
+    }, file);
 }
 
 // The desktop's nearly finished game loaded and its last rune placed: the

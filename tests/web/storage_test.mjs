@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Answer, DownloadTo, GoTo, Launch, NewPage, Reload, SameUnit, Serve, Steps} from './browser.mjs';
+import {Answer, ChooseFile, DownloadTo, GoTo, Launch, NewPage, Reload, SameUnit, Serve, Steps} from './browser.mjs';
 
 const [site, desktopSaves] = process.argv.slice(2);
 if (!site || !desktopSaves) {
@@ -56,8 +56,7 @@ async function Menu(page, item) {
 async function LoadFile(page, bytes) {
     const file = path.join(files, 'upload.ini');
     fs.writeFileSync(file, bytes);
-    const [chooser] = await Promise.all([page.waitForFileChooser(), Menu(page, 'Spielladen1')]);
-    await chooser.accept([file]);
+    await ChooseFile(page, () => Menu(page, 'Spielladen1'), file);
 }
 // Wins the nearly full desktop game and enters `name`.
 async function Win(page, name) {
