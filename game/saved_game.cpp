@@ -1,10 +1,15 @@
 // The save and load commands and the offer to save when the window closes.
 #include "game/saved_game.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <span>
-#include <sstream>
+#include <string_view>
 
 #include "formats/file_access.h"
 #include "formats/saved_game_format.h"
@@ -127,18 +132,42 @@ struct KeptUndo {
     int32_t Cell = 0;
 };
 
+// The kept steps' five whole numbers, between blanks, nothing else. Read
+// without streams: they would bring the locales, a third of the page's
+// WebAssembly.
+std::optional<std::array<std::int64_t, 5>> KeptNumbers(std::string_view text)
+{
+    constexpr std::string_view kBlanks = " \t\n\r\v\f";
+    std::array<std::int64_t, 5> numbers{};
+    std::size_t at = 0;
+    for (std::int64_t& number : numbers) {
+        at = std::min(text.find_first_not_of(kBlanks, at), text.size());
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
+        if (error != std::errc()) return std::nullopt;
+        at = static_cast<std::size_t>(end - text.data());
+    }
+    if (text.find_first_not_of(kBlanks, at) != std::string_view::npos) return std::nullopt;
+    return numbers;
+}
+
 // The kept steps, fitting when they belong to `bytes` and its board.
 KeptUndo ReadKeptUndo(const std::string& text, std::span<const std::uint8_t> bytes,
                       const SavedGameRecords& records)
 {
-    std::istringstream in(text);
+    const auto numbers = KeptNumbers(text);
+    if (!numbers) return {};
+    const auto [stepsLeft, armed, value, cell, fingerprint] = *numbers;
+    constexpr auto kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMost = std::numeric_limits<std::int32_t>::max();
+    if (value < kLeast || value > kMost || cell < kLeast || cell > kMost) return {};
+    if (fingerprint < 0 || fingerprint > std::numeric_limits<std::uint32_t>::max() ||
+        fingerprint != Fingerprint(bytes.first(kSavedGameSize)))
+        return {};
+    if (stepsLeft < 0 || stepsLeft > kMostUndoSteps || (armed != 0 && armed != 1)) return {};
     KeptUndo undo;
-    int armed = 0;
-    uint32_t fingerprint = 0;
-    std::string rest;
-    if (!(in >> undo.StepsLeft >> armed >> undo.Value >> undo.Cell >> fingerprint) || (in >> rest)) return {};
-    if (fingerprint != Fingerprint(bytes.first(kSavedGameSize))) return {};
-    if (undo.StepsLeft < 0 || undo.StepsLeft > kMostUndoSteps || (armed != 0 && armed != 1)) return {};
+    undo.StepsLeft = static_cast<std::int32_t>(stepsLeft);
+    undo.Value = static_cast<std::int32_t>(value);
+    undo.Cell = static_cast<std::int32_t>(cell);
     undo.Armed = armed == 1;
     // Undo takes back a piece that stands on its cell, never the mysterious element.
     undo.Fits =

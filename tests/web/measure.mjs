@@ -6,8 +6,10 @@
 //   window with its artwork, over fresh (uncached) loads, median, with the
 //   bytes transferred until then (compressed, headers included) and the
 //   time until the game is ready to play; the same for a bare page (one
-//   word of text), for comparison, from the same server. Once from the
-//   local server, once under DevTools' "Slow 4G" emulation. The frame is
+//   word of text), for comparison, from the same server, and from the local
+//   server for two floors between them: the page's start window alone, and
+//   that without its pictures. Once from the local server, once under
+//   DevTools' "Slow 4G" emulation. The frame is
 //   taken inside the page, so the round trips of the driver do not count,
 //   twice: when the page's thread has made it (a task queued from its
 //   animation frame runs) and when it is shown (the paint timing of the
@@ -48,6 +50,28 @@ try {
     const bareName = `bare-${process.pid}.html`;
     fs.writeFileSync(path.join(site, bareName),
                      '<!DOCTYPE html><html><body><p>Quarvelo</p><script>document.body.dataset.ready = performance.now();</script></body></html>');
+    // Two floors between the two, made from the built page: its start window
+    // alone (no script, so no game fetched, just the window scaled as the
+    // page would), and the same without its pictures. What the page takes
+    // beyond the first is its own scripts and the game's files arriving;
+    // what the first takes beyond the second is drawing the artwork.
+    const built = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const still = built.replace(/<script>[\s\S]*?<\/script>\n?/g, '').replace('</body>', `<script>
+(() => {
+    const scale = Math.min(innerWidth / 670, innerHeight / 386);
+    const left = Math.max(0, (innerWidth - 670 * scale) / 2);
+    const top = Math.max(0, (innerHeight - 386 * scale) / 2);
+    document.getElementById('stage').style.transform = 'translate(' + left + 'px, ' + top + 'px) scale(' + scale + ')';
+    document.documentElement.dataset.arrangement = 'wide';
+    document.body.dataset.ready = performance.now();
+})();
+</script></body>`);
+    const bareText = still.replace(/<svg class="symbols"[\s\S]*?<\/svg>(?=<div)/, '').replace(/<svg><use href="#[\w-]+"\/><\/svg>/g, '');
+    if (still === built || bareText === still) throw new Error('index.html: no scripts or no start window pictures found');
+    const stillName = `still-${process.pid}.html`;
+    const textName = `text-${process.pid}.html`;
+    fs.writeFileSync(path.join(site, stillName), still);
+    fs.writeFileSync(path.join(site, textName), bareText);
     // One load of URL: [made, shown, ready to play, bytes transferred until made].
     const FirstView = async (url, network) => {
         const context = await browser.createBrowserContext();
@@ -97,13 +121,18 @@ try {
     const Report = (name, r) => `${name} made ${r.view.toFixed(0)} ms median (min ${r.min.toFixed(0)}, max ${r.max.toFixed(0)}), ` +
                                 `shown ${r.shown.toFixed(0)} ms, over ${r.loads} uncached loads, ${KB(r.bytes)} KB transferred, ` +
                                 `ready to play ${r.ready.toFixed(0)} ms`;
+    const Ratio = (r, bare) => `${(r.view / bare.view).toFixed(2)} made, ${(r.shown / bare.shown).toFixed(2)} shown`;
     for (const [label, network, loads] of [['local server', null, 11], ['"Slow 4G"', PredefinedNetworkConditions['Slow 4G'], 5]]) {
-        const [page, bare] = await FirstViews([server.url, server.url + bareName], loads, network);
+        const local = network === null;
+        const [page, bare, ...floors] = await FirstViews([server.url, server.url + bareName,
+                                                          ...(local ? [server.url + stillName, server.url + textName] : [])], loads, network);
         console.log(`first view, ${label}: ${Report('page', page)}`);
-        console.log(`first view, ${label}: ${Report('bare page', bare)}; page / bare ${(page.view / bare.view).toFixed(2)} made, ` +
-                    `${(page.shown / bare.shown).toFixed(2)} shown`);
+        console.log(`first view, ${label}: ${Report('bare page', bare)}; page / bare ${Ratio(page, bare)}`);
+        for (const [name, r] of [['start window alone', floors[0]], ['start window alone without pictures', floors[1]]]) {
+            if (r) console.log(`first view, ${label}: ${Report(name, r)}; / bare ${Ratio(r, bare)}`);
+        }
     }
-    fs.rmSync(path.join(site, bareName));
+    for (const name of [bareName, stillName, textName]) fs.rmSync(path.join(site, name));
 
     if (puzzlesTool) await Puzzles();
 } finally {

@@ -56,6 +56,12 @@ try {
     assert.ok(wasm.length > (await Get('quarvelo.wasm', {'Accept-Encoding': 'br'})).body.length, 'the WebAssembly compressed');
     console.log('ok - each file in the encoding the browser accepts, with its caching');
 
+    // The game's script and WebAssembly, as built, within the page's budget;
+    // a library that drags in much more (the C++ locales did) shows here.
+    const game = ['quarvelo.js', 'quarvelo.wasm'].reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
+    assert.ok(game < 300 * 1024, `the game's script and WebAssembly take ${(game / 1024).toFixed(1)} KB`);
+    console.log(`ok - the game's script and WebAssembly take ${(game / 1024).toFixed(1)} KB, under 300 KB`);
+
     const first = await Get('./', {'Accept-Encoding': 'br'});
     const again = await Get('./', {'Accept-Encoding': 'br', 'If-None-Match': first.headers.etag});
     assert.equal(again.status, 304);
