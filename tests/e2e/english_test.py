@@ -49,9 +49,16 @@ def play_in_english(s):
     close_window(s, s.wait_window("Save As"))
 
     # The rest of the game by keys: runes and neutral elements in turn fill
-    # the board, and the neutral elements lose it.
+    # the board, and the neutral elements lose it. A key at a time, each
+    # seen on the board before the next, the main window focused for each:
+    # on a busy machine a burst could start before the focus came back from
+    # the closed file dialog.
     free = list(s.shot().board().values()).count(None) + 1  # and the marker's cell
-    s.keys(s.main, *[str(k % 7 + 1) for k in range(free)])
+    for placed in range(1, free + 1):
+        s.keys(s.main, str((placed - 1) % 7 + 1))
+        if placed < free:
+            s.wait_shot(lambda sh, left=free - 1 - placed: list(sh.board().values()).count(None) == left,
+                        f"placement {placed} of {free}")
     s.wait_shot(lambda sh: None not in sh.board().values() and "marker" not in sh.board().values(),
                 "a full board")
     check(not s.windows("Best Times"), "a lost game opened the best times")

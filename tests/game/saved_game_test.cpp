@@ -646,7 +646,8 @@ TEST_F(KeptUndoTest, UndoStepsThatDoNotFitTheFileAreLeftOut)
         {"the mysterious element", "4 1 " + std::to_string(SolvedValue(3)) + " 3 " + fingerprint},
         {"armed without a step", "0 1 " + std::to_string(SolvedValue(5)) + " 5 " + fingerprint},
         {"something after", steps + " 1"},
-        {"a number beyond its field", "4 1 " + std::to_string((1LL << 32) + SolvedValue(5)) + " 5 " + fingerprint},
+        {"a number beyond its field",
+         "4 1 " + std::to_string((1LL << 32) + SolvedValue(5)) + " 5 " + fingerprint},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
