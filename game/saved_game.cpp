@@ -133,7 +133,7 @@ struct KeptUndo {
 };
 
 // The kept steps' five whole numbers, between blanks, nothing else. Read
-// without streams: they would bring the locales, a third of the page's
+// without streams: they would bring the locales, nearly half the page's
 // WebAssembly.
 std::optional<std::array<std::int64_t, 5>> KeptNumbers(std::string_view text)
 {
